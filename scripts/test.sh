@@ -1,0 +1,16 @@
+#!/usr/bin/env bash
+# Builds Tarnvale and runs every test. With --sanitize: the clang build under
+# AddressSanitizer and UndefinedBehaviorSanitizer instead.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+bash scripts/setup.sh
+
+preset=debug
+[ "${1:-}" = "--sanitize" ] && preset=sanitize
+jobs=$(nproc)
+
+bash scripts/check-format.sh
+cmake --preset "$preset" >/dev/null
+cmake --build --preset "$preset" -j "$jobs"
+ctest --preset "$preset" -j "$jobs"

@@ -1,0 +1,216 @@
+#include "engine/core/Lifecycle.h"
+
+#include <algorithm>
+
+#include "engine/core/Log.h"
+#include "engine/core/Scene.h"
+
+namespace Engine {
+namespace {
+
+struct State {
+  std::vector<Component*> updateList;  // enable order; holes are null
+  std::size_t holes = 0;
+  std::vector<std::weak_ptr<Object>> startQueue;
+  std::vector<std::weak_ptr<Object>> pending;  // added inside a build scope
+  int buildDepth = 0;
+  std::vector<std::weak_ptr<Object>> destroyQueue;  // objects and components
+};
+
+State& S() {
+  static State s;
+  return s;
+}
+
+void AddToUpdate(Component& c, int& slot) {
+  auto& s = S();
+  slot = static_cast<int>(s.updateList.size());
+  s.updateList.push_back(&c);
+}
+
+void RemoveFromUpdate(int& slot) {
+  auto& s = S();
+  if (slot < 0) return;
+  s.updateList[static_cast<std::size_t>(slot)] = nullptr;
+  ++s.holes;
+  slot = -1;
+}
+
+template <class T>
+std::vector<std::shared_ptr<T>> Snapshot(const std::vector<std::shared_ptr<T>>& list) {
+  return list;
+}
+
+}  // namespace
+
+void LogEscapedException(const std::exception& e) { Log::Write(e.what()); }
+void LogUnknownException() { Log::Write("Unknown exception in a component callback."); }
+
+void Lifecycle::Activate(Component& c) {
+  if (c.pending_ || c.destroyed_ || !c.owner_ || !c.owner_->ActiveInHierarchy()) return;
+  if (!c.awoken_) {
+    c.awoken_ = true;
+    Guard([&] { c.Awake(); });
+    if (c.destroyed_ || !c.owner_->ActiveInHierarchy()) return;
+  }
+  if (!c.enabled_ || c.enabledState_) return;
+  c.enabledState_ = true;
+  AddToUpdate(c, c.updateSlot_);
+  if (!c.started_) S().startQueue.push_back(c.weak_from_this());
+  Guard([&] { c.OnEnable(); });
+}
+
+void Lifecycle::Deactivate(Component& c, bool stopRoutines) {
+  if (c.enabledState_) {
+    c.enabledState_ = false;
+    RemoveFromUpdate(c.updateSlot_);
+    Guard([&] { c.OnDisable(); });
+  }
+  if (stopRoutines) Routines::StopAllOf(&c);
+}
+
+void Lifecycle::HierarchyActivated(GameObject& root) {
+  if (!root.activeSelf_) return;
+  for (auto& c : Snapshot(root.components_))
+    if (c->owner_ == &root) Activate(*c);
+  for (auto& child : Snapshot(root.children_))
+    if (child->parent_ == &root && root.ActiveInHierarchy()) HierarchyActivated(*child);
+}
+
+void Lifecycle::HierarchyDeactivated(GameObject& root) {
+  for (auto& c : Snapshot(root.components_)) Deactivate(*c, true);
+  for (auto& child : Snapshot(root.children_)) HierarchyDeactivated(*child);
+}
+
+void Lifecycle::Added(Component& c) {
+  auto& s = S();
+  if (s.buildDepth > 0) {
+    c.pending_ = true;
+    s.pending.push_back(c.weak_from_this());
+    return;
+  }
+  Activate(c);
+}
+
+void Lifecycle::BeginBuild() { ++S().buildDepth; }
+
+void Lifecycle::EndBuild() {
+  auto& s = S();
+  if (--s.buildDepth > 0) return;
+  auto pending = std::move(s.pending);
+  s.pending.clear();
+  std::vector<std::shared_ptr<Object>> alive;
+  alive.reserve(pending.size());
+  for (auto& w : pending)
+    if (auto p = w.lock()) {
+      static_cast<Component&>(*p).pending_ = false;
+      alive.push_back(std::move(p));
+    }
+  for (auto& p : alive) Activate(static_cast<Component&>(*p));
+}
+
+void Lifecycle::QueueDestroy(GameObject& o) {
+  if (o.destroyed_) return;
+  o.ForEachInHierarchy([](GameObject& g) { g.destroyed_ = true; });
+  S().destroyQueue.push_back(o.weak_from_this());
+}
+
+void Lifecycle::QueueDestroy(Component& c) {
+  if (c.destroyed_) return;
+  c.destroyed_ = true;
+  S().destroyQueue.push_back(c.weak_from_this());
+}
+
+std::shared_ptr<GameObject> Lifecycle::DestroyNow(GameObject& o) {
+  std::vector<GameObject*> all;
+  o.ForEachInHierarchy([&](GameObject& g) {
+    g.destroyed_ = true;
+    all.push_back(&g);
+  });
+  HierarchyDeactivated(o);
+  for (GameObject* g : all)
+    for (auto& c : Snapshot(g->components_)) {
+      c->destroyed_ = true;
+      if (c->awoken_) Guard([&] { c->OnDestroy(); });
+      Routines::StopAllOf(c.get());
+    }
+  return o.Detach();
+}
+
+void Lifecycle::RunStart() {
+  auto& s = S();
+  // Components enabled by a Start get their own Start in this same pass.
+  for (int guard = 0; guard < 64 && !s.startQueue.empty(); ++guard) {
+    auto queue = std::move(s.startQueue);
+    s.startQueue.clear();
+    for (auto& w : queue) {
+      auto p = w.lock();
+      if (!p) continue;
+      auto& c = static_cast<Component&>(*p);
+      if (c.started_ || !c.enabledState_) continue;
+      c.started_ = true;
+      Guard([&] { c.Start(); });
+    }
+  }
+}
+
+void Lifecycle::RunUpdate() {
+  auto& s = S();
+  if (s.holes > 64 && s.holes * 2 > s.updateList.size()) {
+    std::vector<Component*> compact;
+    compact.reserve(s.updateList.size() - s.holes);
+    for (Component* c : s.updateList)
+      if (c) {
+        c->updateSlot_ = static_cast<int>(compact.size());
+        compact.push_back(c);
+      }
+    s.updateList = std::move(compact);
+    s.holes = 0;
+  }
+  const std::size_t count = s.updateList.size();
+  for (std::size_t i = 0; i < count; ++i) {
+    Component* c = s.updateList[i];
+    if (c && c->started_ && c->enabledState_) Guard([&] { c->Update(); });
+  }
+}
+
+void Lifecycle::RunLateUpdate() {
+  auto& s = S();
+  const std::size_t count = s.updateList.size();
+  for (std::size_t i = 0; i < count; ++i) {
+    Component* c = s.updateList[i];
+    if (c && c->started_ && c->enabledState_) Guard([&] { c->LateUpdate(); });
+  }
+}
+
+void Lifecycle::RunDestroyQueue() {
+  auto& s = S();
+  // OnDestroy may destroy more; those go in this same pass.
+  for (int guard = 0; guard < 64 && !s.destroyQueue.empty(); ++guard) {
+    auto queue = std::move(s.destroyQueue);
+    s.destroyQueue.clear();
+    for (auto& w : queue) {
+      auto p = w.lock();
+      if (!p) continue;
+      if (auto* o = dynamic_cast<GameObject*>(p.get())) {
+        auto released = DestroyNow(*o);
+        continue;
+      }
+      auto& c = static_cast<Component&>(*p);
+      if (!c.owner_) continue;
+      Deactivate(c, true);
+      if (c.awoken_) Guard([&] { c.OnDestroy(); });
+      Routines::StopAllOf(&c);
+      auto& list = c.owner_->components_;
+      auto keep = p;  // hold it until it is out of the list
+      list.erase(std::remove(list.begin(), list.end(), std::static_pointer_cast<Component>(keep)), list.end());
+    }
+  }
+}
+
+void Lifecycle::Reset() {
+  auto& s = S();
+  s = State{};
+}
+
+}  // namespace Engine

@@ -1,0 +1,23 @@
+// The platform log: plain text lines without levels. The desktop app echoes them to
+// standard error; tests read them back line by line.
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace Engine::Log {
+
+void Write(const std::string& line);
+
+// Lines written since the last Clear (kept only while capture is on, which is the
+// default; the desktop app turns it off so that a long run does not grow).
+const std::vector<std::string>& Lines();
+void Clear();
+void SetCapture(bool on);
+void SetEcho(bool on);
+
+// True when some captured line equals `line` / starts with `prefix`.
+bool Contains(const std::string& line);
+int CountStartingWith(const std::string& prefix);
+
+}  // namespace Engine::Log
