@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "engine/Runtime.h"
 #include "engine/core/Application.h"
 #include "engine/core/Platform.h"
 #include "engine/core/Scene.h"
@@ -10,6 +11,7 @@ namespace Engine::Headless {
 
 Harness::Harness() {
   Application::Reset();
+  InstallRuntime();
   Platform::Configure(Platform::Flags{.mobile = false, .editor = true, .development = true});
 }
 
