@@ -9,6 +9,7 @@
 #include "engine/core/Routine.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Statics.h"
+#include "engine/device/Screen.h"
 
 namespace Engine {
 namespace {
@@ -72,6 +73,7 @@ void Application::Reset() {
   Lifecycle::Reset();
   Statics::RunResetSteps();
   Time::Reset();
+  Screen::Reset();
   Log::Clear();
 }
 
