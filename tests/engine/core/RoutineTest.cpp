@@ -1,0 +1,163 @@
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "engine/backend/headless/Harness.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+
+using Engine::GameObject;
+using Engine::NextFrame;
+using Engine::Routine;
+using Engine::Time;
+using Engine::WaitForSeconds;
+using Engine::WaitUntil;
+using testing::ElementsAre;
+
+namespace {
+
+// Records the frame on which each step of a routine ran.
+class Stepper : public Engine::Component {
+ public:
+  std::vector<std::string> steps;
+  void Mark(const std::string& what) { steps.push_back(what + "@" + std::to_string(Time::FrameCount())); }
+
+  Routine Waits(double seconds, int repeats) {
+    Mark("begin");
+    for (int i = 0; i < repeats; ++i) {
+      co_await WaitForSeconds(seconds);
+      Mark("step");
+    }
+  }
+  Routine Frames() {
+    co_await NextFrame();
+    Mark("next");
+    co_await NextFrame();
+    Mark("next");
+  }
+  Routine Inner() {
+    Mark("inner");
+    co_await WaitForSeconds(0.1);
+    Mark("inner-done");
+  }
+  Routine Outer() {
+    co_await Inner();
+    Mark("outer-done");
+  }
+  Routine Throws() {
+    co_await NextFrame();
+    throw std::runtime_error("routine failed");
+  }
+
+ protected:
+  void Update() override {
+    if (markUpdates) Mark("update");
+  }
+
+ public:
+  bool markUpdates = false;
+};
+
+class RoutineTest : public testing::Test {
+ protected:
+  Engine::Headless::Harness harness;
+  Stepper* stepper = GameObject::Create("Stepper")->AddComponent<Stepper>();
+};
+
+TEST_F(RoutineTest, RunsAtOnceUpToItsFirstWait) {
+  stepper->StartCoroutine(stepper->Waits(0.5, 1));
+  EXPECT_THAT(stepper->steps, ElementsAre("begin@0"));
+}
+
+TEST_F(RoutineTest, WaitResumesOnTheFrameWhoseTimeReachesIt) {
+  // 0.5 s at 60 Hz is 30 frames; ten 0.1 s waits add up exactly, with no drift.
+  stepper->StartCoroutine(stepper->Waits(0.5, 1));
+  harness.RunFrames(29);
+  EXPECT_EQ(stepper->steps.size(), 1u);
+  harness.RunFrames(1);
+  EXPECT_THAT(stepper->steps, ElementsAre("begin@0", "step@30"));
+
+  stepper->steps.clear();
+  stepper->StartCoroutine(stepper->Waits(0.1, 10));
+  harness.RunFrames(60);
+  ASSERT_EQ(stepper->steps.size(), 11u);
+  EXPECT_EQ(stepper->steps.back(), "step@90");
+  EXPECT_EQ(stepper->steps[1], "step@36");
+}
+
+TEST_F(RoutineTest, ZeroWaitAndNextFrameResumeAfterUpdateOfTheNextFrame) {
+  stepper->markUpdates = true;
+  harness.RunFrames(1);
+  stepper->steps.clear();
+  stepper->StartCoroutine(stepper->Frames());
+  harness.RunFrames(2);
+  EXPECT_THAT(stepper->steps, ElementsAre("update@2", "next@2", "update@3", "next@3"));
+}
+
+TEST_F(RoutineTest, StoppedBetweenWaitsNeverRunsItsNextStep) {
+  auto handle = stepper->StartCoroutine(stepper->Waits(0.1, 3));
+  harness.RunFrames(6);
+  EXPECT_TRUE(Engine::Routines::IsRunning(handle));
+  stepper->StopCoroutine(handle);
+  EXPECT_FALSE(handle);
+  harness.RunFrames(30);
+  EXPECT_THAT(stepper->steps, ElementsAre("begin@0", "step@6"));
+}
+
+TEST_F(RoutineTest, DeactivationStopsRoutinesButDisablingTheComponentDoesNot) {
+  auto kept = stepper->StartCoroutine(stepper->Waits(0.1, 1));
+  stepper->SetEnabled(false);
+  harness.RunFrames(6);
+  EXPECT_THAT(stepper->steps, ElementsAre("begin@0", "step@6"));
+  EXPECT_FALSE(Engine::Routines::IsRunning(kept));
+
+  stepper->SetEnabled(true);
+  auto stopped = stepper->StartCoroutine(stepper->Waits(0.1, 1));
+  stepper->gameObject().SetActive(false);
+  EXPECT_FALSE(Engine::Routines::IsRunning(stopped));
+  stepper->gameObject().SetActive(true);
+  harness.RunFrames(12);
+  EXPECT_EQ(stepper->steps.size(), 3u);  // begin, step, begin: the stopped one never stepped
+}
+
+TEST_F(RoutineTest, DestroyingTheOwnerStopsItsRoutines) {
+  auto handle = stepper->StartCoroutine(stepper->Waits(0.1, 5));
+  GameObject::Destroy(&stepper->gameObject());
+  harness.RunFrames(1);
+  EXPECT_FALSE(Engine::Routines::IsRunning(handle));
+  EXPECT_EQ(Engine::Routines::RunningCount(), 0u);
+}
+
+TEST_F(RoutineTest, AwaitedRoutineRunsInlineAndTheOuterGoesOnAfterIt) {
+  stepper->StartCoroutine(stepper->Outer());
+  harness.RunFrames(6);
+  EXPECT_THAT(stepper->steps, ElementsAre("inner@0", "inner-done@6", "outer-done@6"));
+}
+
+TEST_F(RoutineTest, WaitUntilChecksEveryFrameAndAnEscapingExceptionIsLogged) {
+  bool ready = false;
+  bool resumed = false;
+  auto waiter = [&]() -> Routine {
+    co_await WaitUntil([&] { return ready; });
+    resumed = true;
+  };
+  stepper->StartCoroutine(waiter());
+  harness.RunFrames(3);
+  EXPECT_FALSE(resumed);
+  ready = true;
+  harness.RunFrames(1);
+  EXPECT_TRUE(resumed);
+
+  auto handle = stepper->StartCoroutine(stepper->Throws());
+  harness.RunFrames(1);
+  EXPECT_TRUE(Engine::Log::Contains("routine failed"));
+  EXPECT_FALSE(Engine::Routines::IsRunning(handle));
+}
+
+TEST_F(RoutineTest, CannotStartOnAnInactiveObject) {
+  stepper->gameObject().SetActive(false);
+  auto handle = stepper->StartCoroutine(stepper->Waits(0.1, 1));
+  EXPECT_FALSE(handle);
+  EXPECT_TRUE(stepper->steps.empty());
+}
+
+}  // namespace
