@@ -22,8 +22,8 @@ class SceneTest : public testing::Test {
     changes = Scenes::ActiveSceneChanged.Subscribe(
         [this](const std::string& before, const std::string& now) { log.Add("changed " + before + "->" + now); });
   }
+  CallLog log;  // outlives the harness, whose reset still calls the recorders
   Engine::Headless::Harness harness;
-  CallLog log;
   Engine::Subscription changes;
 };
 
