@@ -1,0 +1,19 @@
+// The six sides of a hexagonal ground tile, numbered clockwise on screen from the
+// bottom. The ground names it GroundScript::TileDirection; levels, tiles and the dragon
+// all speak of sides with it.
+#pragma once
+
+#include <cstdint>
+
+namespace Tarnvale::PuzzleMode {
+
+enum class TileDirection : std::int32_t {
+  South = 1,
+  SouthWest = 2,
+  NorthWest = 3,
+  North = 4,
+  NorthEast = 5,
+  SouthEast = 6,
+};
+
+}  // namespace Tarnvale::PuzzleMode
