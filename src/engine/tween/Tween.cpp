@@ -9,6 +9,8 @@
 
 namespace Engine {
 
+static_assert(Tween::kForever == TweenRecord::kForever);
+
 bool Tween::IsRunning() const { return Tweens::IsTweening(id_); }
 
 Tween& Tween::SetEase(Ease ease) {

@@ -57,8 +57,9 @@ class Tweens {
 
   // Calls fn once, `seconds` from now.
   static Tween DelayedCall(GameObject* owner, double seconds, std::function<void()> fn);
-  // Calls fn every `seconds`, `times` times (Tween::kForever: until cancelled). At most
-  // one call falls in a frame, so an interval shorter than a frame calls once a frame.
+  // Calls fn every `seconds`, `times` times (Tween::kForever: until cancelled; 0: nothing
+  // starts and the handle is empty). At most one call falls in a frame, so an interval
+  // shorter than a frame calls once a frame.
   static Tween RepeatCall(GameObject* owner, int times, double seconds, std::function<void()> fn);
 
   // Whether the tween runs (waiting on its delay counts as running).

@@ -23,14 +23,16 @@ namespace {
 
 std::int64_t Frame() { return Engine::Time::FrameCount(); }
 
-// Three tweens advanced in this order, each writing "<name>@<frame>" for every update
-// and "<name> done@<frame>" on completion. `act` runs inside the middle one's update.
+// Three tweens of six frames (frames 1 to 6), advanced in this order, each writing
+// "<name>@<frame>" for every update and "<name> done@<frame>" on completion. `act` runs
+// inside the middle one's update of frame `actFrame`.
 struct ThreeTweens {
   std::vector<std::string> log;
   GameObject* lastOwner = GameObject::Create("LastOwner");
   Tween first, middle, last;
+  std::int64_t actFrame;
 
-  explicit ThreeTweens(std::function<void(ThreeTweens&)> act) {
+  ThreeTweens(std::int64_t frame, std::function<void(ThreeTweens&)> act) : actFrame(frame) {
     first = Make("first", nullptr, nullptr);
     // Captures a string too long for the small-string buffer: a callback destroyed
     // while it runs shows up under AddressSanitizer.
@@ -44,7 +46,7 @@ struct ThreeTweens {
   Tween Make(const std::string& name, GameObject* owner, std::function<void()> inUpdate) {
     Tween t = Tweens::Value(owner, 0.f, 1.f, 0.1, [this, name, inUpdate](float) {
       log.push_back(name + "@" + std::to_string(Frame()));
-      if (inUpdate && Frame() == 2) inUpdate();
+      if (inUpdate && Frame() == actFrame) inUpdate();
     });
     return t.OnComplete([this, name] { log.push_back(name + " done@" + std::to_string(Frame())); });
   }
@@ -53,28 +55,42 @@ struct ThreeTweens {
 TEST(TweenCallbackTest, ATweenCancelledWhileTweensAdvanceRunsNoCallbackAfterThat) {
   struct Case {
     std::string name;
+    std::int64_t actFrame;
     std::function<void(ThreeTweens&)> act;
     std::vector<std::string> expected;  // from frame 2 on
   };
   const Case cases[] = {
       {"cancels itself",
+       2,
        [](ThreeTweens& t) { t.middle.Cancel(); },
        {"first@2", "middle@2", "middle acted", "last@2", "first@3", "last@3", "first@4", "last@4", "first@5", "last@5",
         "first@6", "first done@6", "last@6", "last done@6"}},
       {"cancels the tween after it",
+       2,
        [](ThreeTweens& t) { Tweens::Cancel(t.last.Id()); },
        {"first@2", "middle@2", "middle acted", "first@3", "middle@3", "first@4", "middle@4", "first@5", "middle@5",
         "first@6", "first done@6", "middle@6", "middle done@6"}},
       {"cancels the owner of the tween after it",
+       2,
        [](ThreeTweens& t) { Tweens::Cancel(t.lastOwner); },
        {"first@2", "middle@2", "middle acted", "first@3", "middle@3", "first@4", "middle@4", "first@5", "middle@5",
         "first@6", "first done@6", "middle@6", "middle done@6"}},
-      {"cancels all", [](ThreeTweens&) { Tweens::CancelAll(); }, {"first@2", "middle@2", "middle acted"}},
+      {"cancels all", 2, [](ThreeTweens&) { Tweens::CancelAll(); }, {"first@2", "middle@2", "middle acted"}},
+      {"cancels itself in its last update",
+       6,
+       [](ThreeTweens& t) { t.middle.Cancel(); },
+       {"first@2", "middle@2", "last@2", "first@3", "middle@3", "last@3", "first@4", "middle@4", "last@4", "first@5",
+        "middle@5", "last@5", "first@6", "first done@6", "middle@6", "middle acted", "last@6", "last done@6"}},
+      {"cancels all in its last update",
+       6,
+       [](ThreeTweens&) { Tweens::CancelAll(); },
+       {"first@2", "middle@2", "last@2", "first@3", "middle@3", "last@3", "first@4", "middle@4", "last@4", "first@5",
+        "middle@5", "last@5", "first@6", "first done@6", "middle@6", "middle acted"}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     Harness harness;
-    ThreeTweens tweens(c.act);
+    ThreeTweens tweens(c.actFrame, c.act);
     harness.RunFrames(1);
     tweens.log.clear();
     harness.RunFrames(10);
