@@ -6,7 +6,9 @@
 // where the anchor points are the anchors placed on the parent's rectangle. The object's
 // transform.localScale and localRotation turn and scale the rectangle about its pivot;
 // transform.localPosition is not used by UI objects (their place is the anchored
-// position). The rectangle of a root canvas is the whole canvas.
+// position). The rectangle of a root canvas is the whole canvas. The parent of a UI
+// object is a rectangle or a canvas; under any other object it is laid out against an
+// empty rectangle at the canvas origin.
 //
 // Spaces: canvas space is in reference units, y up, origin at the canvas' lower-left
 // corner; screen space is in pixels, y up, origin at the screen's lower-left corner. A UI
