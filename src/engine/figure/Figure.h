@@ -16,17 +16,19 @@
 #include "engine/figure/AnimationState.h"
 #include "engine/figure/FigureData.h"
 #include "engine/figure/Skeleton.h"
+#include "engine/ui/Graphic.h"
 
 namespace Engine {
 
-class Figure : public Component {
+// A figure is a graphic of the canvas: its colour tints every slot, and it takes pointer
+// hits over its RectTransform like any other graphic.
+class Figure : public Graphic {
  public:
   explicit Figure(std::shared_ptr<const FigureData> data);
 
   static void Install();
 
   float timeScale = 1;
-  Color color;
 
   const FigureData& Data() const { return *data_; }
   const std::shared_ptr<const FigureData>& DataPtr() const { return data_; }
