@@ -65,13 +65,7 @@ std::map<std::type_index, Kind>& Kinds() {
   return kinds;
 }
 
-State& S() {
-  static State s = [] {
-    Statics::OnReset([] { S() = State{}; });
-    return State{};
-  }();
-  return s;
-}
+State& S() { return Statics::Resettable<State>(); }
 
 const Kind& KindOf(std::type_index kind) {
   auto it = Kinds().find(kind);
@@ -138,6 +132,11 @@ std::vector<fs::path> Resources::DefaultRoots() {
   roots.emplace_back(TARNVALE_DEFAULT_ASSET_ROOT);
 #else
   roots.emplace_back("assets");
+#endif
+  // Placeholders made at build time come after the committed assets, so a real file
+  // dropped into assets/ (the toy's own signal clips) takes precedence.
+#ifdef TARNVALE_GENERATED_ASSETS_DIR
+  roots.emplace_back(TARNVALE_GENERATED_ASSETS_DIR);
 #endif
   return roots;
 }
