@@ -1,6 +1,5 @@
 #include "engine/backend/sdl/DesktopServices.h"
 
-#include <cstdlib>
 #include <memory>
 
 #include "engine/backend/sdl/DesktopVolume.h"
@@ -14,15 +13,9 @@
 namespace Engine::Sdl {
 
 std::vector<std::filesystem::path> DesktopServices::AssetRoots() {
-  std::vector<std::filesystem::path> roots = Resources::DefaultRoots();
-#ifdef TARNVALE_GENERATED_ASSETS_DIR
-  // The placeholders made at build time stand behind the committed assets, so real
-  // files dropped into assets/ take precedence; a root list from the environment is
-  // taken as it stands.
-  const char* fromEnvironment = std::getenv("TARNVALE_ASSETS");
-  if (!fromEnvironment || !*fromEnvironment) roots.emplace_back(TARNVALE_GENERATED_ASSETS_DIR);
-#endif
-  return roots;
+  // The committed assets, then the placeholders generated at build time, unless the
+  // environment names the roots.
+  return Resources::DefaultRoots();
 }
 
 void DesktopServices::Install() {
