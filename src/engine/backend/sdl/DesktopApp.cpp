@@ -22,6 +22,7 @@ namespace Engine::Sdl {
 namespace {
 
 constexpr const char* kRenderHook = "desktop";
+// Frames per second where vsync does not pace the loop.
 constexpr int kUnpacedRate = 60;
 
 #ifdef NDEBUG
@@ -144,12 +145,15 @@ void DesktopApp::TakeScreenshotIfDue() {
 
 void DesktopApp::Pace() {
   const std::uint64_t frequency = SDL_GetPerformanceFrequency();
-  const std::uint64_t period = frequency / static_cast<std::uint64_t>(kUnpacedRate);
+  const int rate = window_->HasVsync() ? window_->RefreshRate() : kUnpacedRate;
+  const std::uint64_t period = frequency / static_cast<std::uint64_t>(rate);
   const std::uint64_t now = SDL_GetPerformanceCounter();
-  if (!window_->HasVsync()) {
-    const std::uint64_t due = frameStart_ + period;
-    if (now < due) SDL_Delay(static_cast<Uint32>((due - now) * 1000 / frequency));
-  }
+  std::uint64_t due = frameStart_ + period;
+  // A vsync that does not wait (a hidden window, some compositors) would let the loop
+  // spin: a frame done in less than half the refresh is held back like an unpaced one,
+  // to a little before the refresh so a real vsync is not missed.
+  if (window_->HasVsync()) due = now - frameStart_ < period / 2 ? due - frequency / 1000 : 0;
+  if (now < due) SDL_Delay(static_cast<Uint32>((due - now) * 1000 / frequency));
   frameStart_ = SDL_GetPerformanceCounter();
 }
 

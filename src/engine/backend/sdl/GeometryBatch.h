@@ -2,7 +2,9 @@
 // the same texture (or none) and sent in one call when the texture changes or the frame
 // ends. Positions come in canvas units (y up) and are placed in the window's pixels
 // (y down) by the current CanvasSpace; colours are tints in 0..1 that multiply the
-// texture.
+// texture. A quad that lands upright on the pixel grid (most of a screen: unturned
+// images, text lines) is drawn as a rectangle copy or fill instead, which the software
+// renderer does many times faster than triangles.
 #pragma once
 
 #include <SDL.h>
@@ -31,7 +33,8 @@ class GeometryBatch {
   void Triangle(SDL_Texture* texture, const Vec2 (&points)[3], const Vec2 (&uvs)[3], Color tint);
   // A flat triangle in the tint.
   void Triangle(Vec2 a, Vec2 b, Vec2 c, Color tint);
-  // A quad a b c d (in order around it), with its corners' texture coordinates.
+  // A quad given by its lower-left, lower-right, upper-right and upper-left corners (on
+  // the canvas, before any turn), with their texture coordinates.
   void Quad(SDL_Texture* texture, const Vec2 (&corners)[4], const Vec2 (&uvs)[4], Color tint);
   // Triangles given as a flat list of points (three per triangle), in one tint.
   void Triangles(const std::vector<Vec2>& points, Color tint);
@@ -39,12 +42,13 @@ class GeometryBatch {
   // Sends what is gathered. Call before drawing anything that bypasses the batch.
   void Flush();
 
-  // Draw calls sent since the batch was made (for benchmarks and tests).
+  // Draw calls sent since the batch was made (for benchmarks).
   int DrawCalls() const { return drawCalls_; }
 
  private:
   void Use(SDL_Texture* texture);
   void Add(Vec2 p, Vec2 uv, SDL_Color color);
+  bool DrawUpright(SDL_Texture* texture, const Vec2 (&corners)[4], const Vec2 (&uvs)[4], Color tint);
 
   SDL_Renderer* renderer_;
   CanvasSpace space_;

@@ -21,14 +21,25 @@ void ImageDrawer::Draw(Image& image, GeometryBatch& batch) {
   const Rect r = image.DrawnRect();
   if (r.width == 0 || r.height == 0) return;
   const Affine2 toCanvas = rt->LocalToCanvas();
+  auto place = [&](Vec2 uv) { return toCanvas.Apply({r.x + uv.x * r.width, r.y + uv.y * r.height}); };
+  // Textures run top to bottom, the canvas bottom to top.
+  auto texel = [](Vec2 uv) { return Vec2{uv.x, 1 - uv.y}; };
+
+  if (const auto shown = ImageFill::ShownRect(image)) {
+    if (shown->width <= 0 || shown->height <= 0) return;
+    const Vec2 uv[4] = {{shown->x, shown->y},
+                        {shown->x + shown->width, shown->y},
+                        {shown->x + shown->width, shown->y + shown->height},
+                        {shown->x, shown->y + shown->height}};
+    const Vec2 corners[4] = {place(uv[0]), place(uv[1]), place(uv[2]), place(uv[3])};
+    const Vec2 texels[4] = {texel(uv[0]), texel(uv[1]), texel(uv[2]), texel(uv[3])};
+    batch.Quad(texture, corners, texels, color);
+    return;
+  }
   const std::vector<Vec2> uvs = ImageFill::Triangles(image);
   for (std::size_t i = 0; i + 2 < uvs.size(); i += 3) {
-    Vec2 points[3], texels[3];
-    for (std::size_t k = 0; k < 3; ++k) {
-      const Vec2 uv = uvs[i + k];
-      points[k] = toCanvas.Apply({r.x + uv.x * r.width, r.y + uv.y * r.height});
-      texels[k] = {uv.x, 1 - uv.y};  // textures run top to bottom
-    }
+    const Vec2 points[3] = {place(uvs[i]), place(uvs[i + 1]), place(uvs[i + 2])};
+    const Vec2 texels[3] = {texel(uvs[i]), texel(uvs[i + 1]), texel(uvs[i + 2])};
     if (texture)
       batch.Triangle(texture, points, texels, color);
     else

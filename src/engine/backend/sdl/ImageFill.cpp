@@ -38,33 +38,33 @@ void AddRadial(std::vector<Vec2>& out, float originDegrees, float sweepDegrees, 
 
 }  // namespace
 
-std::vector<Vec2> ImageFill::Triangles(const Image& image) {
-  std::vector<Vec2> out;
+std::optional<Rect> ImageFill::ShownRect(const Image& image) {
   const float amount = image.type == Image::Type::Filled ? std::clamp(image.fillAmount, 0.0f, 1.0f) : 1.0f;
-  if (amount <= 0) return out;
-  if (amount >= 1) {
-    AddRect(out, 0, 0, 1, 1);
-    return out;
-  }
+  if (amount >= 1) return Rect{0, 0, 1, 1};
+  if (amount <= 0) return Rect{};
   switch (image.fillMethod) {
     case Image::FillMethod::Horizontal:
-      if (image.fillOrigin == static_cast<int>(Image::OriginHorizontal::Right))
-        AddRect(out, 1 - amount, 0, 1, 1);
-      else
-        AddRect(out, 0, 0, amount, 1);
-      break;
+      if (image.fillOrigin == static_cast<int>(Image::OriginHorizontal::Right)) return Rect{1 - amount, 0, amount, 1};
+      return Rect{0, 0, amount, 1};
     case Image::FillMethod::Vertical:
-      if (image.fillOrigin == static_cast<int>(Image::OriginVertical::Top))
-        AddRect(out, 0, 1 - amount, 1, 1);
-      else
-        AddRect(out, 0, 0, 1, amount);
-      break;
-    case Image::FillMethod::Radial360: {
-      static constexpr float kOriginAngle[] = {-90, 0, 90, 180};  // bottom, right, top, left
-      AddRadial(out, kOriginAngle[std::clamp(image.fillOrigin, 0, 3)], amount * 360.0f, image.fillClockwise);
-      break;
-    }
+      if (image.fillOrigin == static_cast<int>(Image::OriginVertical::Top)) return Rect{0, 1 - amount, 1, amount};
+      return Rect{0, 0, 1, amount};
+    case Image::FillMethod::Radial360:
+      return std::nullopt;
   }
+  return std::nullopt;
+}
+
+std::vector<Vec2> ImageFill::Triangles(const Image& image) {
+  std::vector<Vec2> out;
+  if (const auto rect = ShownRect(image)) {
+    if (rect->width > 0 && rect->height > 0)
+      AddRect(out, rect->x, rect->y, rect->x + rect->width, rect->y + rect->height);
+    return out;
+  }
+  static constexpr float kOriginAngle[] = {-90, 0, 90, 180};  // bottom, right, top, left
+  AddRadial(out, kOriginAngle[std::clamp(image.fillOrigin, 0, 3)], std::clamp(image.fillAmount, 0.0f, 1.0f) * 360.0f,
+            image.fillClockwise);
   return out;
 }
 

@@ -4,6 +4,7 @@
 // from the fill origin, so the loading rings grow as Image::FillCovers says.
 #pragma once
 
+#include <optional>
 #include <vector>
 
 #include "engine/core/Math.h"
@@ -15,6 +16,9 @@ class ImageFill {
  public:
   // Three points per triangle; empty when nothing is shown.
   static std::vector<Vec2> Triangles(const Image& image);
+  // The part shown when it is a rectangle (any fill but a partial radial one), in the
+  // unit square; an empty rectangle when nothing is shown.
+  static std::optional<Rect> ShownRect(const Image& image);
 };
 
 }  // namespace Engine::Sdl

@@ -30,8 +30,10 @@ Window::Window(const Settings& settings) {
   SDL_RendererInfo info{};
   SDL_GetRendererInfo(renderer_.get(), &info);
   rendererName_ = info.name ? info.name : "";
-  vsync_ = (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
   software_ = (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+  // The software renderer reports vsync but has no screen to wait for (offscreen it
+  // presents at once), so only an accelerated renderer's vsync paces the frames.
+  vsync_ = !software_ && (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
   SDL_SetRenderDrawBlendMode(renderer_.get(), SDL_BLENDMODE_BLEND);
 }
 

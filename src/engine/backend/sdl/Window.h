@@ -28,6 +28,7 @@ class Window {
   SDL_Window* Handle() const { return window_.get(); }
   SDL_Renderer* Renderer() const { return renderer_.get(); }
   const std::string& RendererName() const { return rendererName_; }
+  // True when presenting waits for the display's refresh.
   bool HasVsync() const { return vsync_; }
   bool IsSoftware() const { return software_; }
   // The refresh rate of the window's display; 60 when the display does not say.
