@@ -210,13 +210,21 @@ void ResumeAll() {
       run->DestroyFrame();
       continue;
     }
+    // A predicate is the routine's own code: it may stop the routine (its frame, and the
+    // predicate with it, must outlive the call), and what it throws ends the routine.
     bool ready = false;
+    run->running = true;
     try {
       ready = Ready(*run);
-    } catch (const std::exception& e) {
-      Log::Write(e.what());
+    } catch (...) {
+      LogError(std::current_exception());
+      run->finished = true;
     }
-    if (ready) Step(run);
+    run->running = false;
+    if (run->stopped || run->finished)
+      run->DestroyFrame();
+    else if (ready)
+      Step(run);
   }
   --s.busy;
   s.Compact();

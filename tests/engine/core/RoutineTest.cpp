@@ -283,4 +283,47 @@ TEST_F(RoutineTest, RoutineThatEndsInsideItsFirstStepGoesOnOnlyToItsNextWait) {
   }
 }
 
+TEST_F(RoutineTest, ThrowingWaitUntilPredicateEndsTheRoutineAndTheFrameGoesOn) {
+  struct Case {
+    const char* name;
+    std::function<bool()> predicate;
+    const char* logged;
+  };
+  const std::vector<Case> cases = {
+      {"standard exception", []() -> bool { throw std::runtime_error("predicate failed"); }, "predicate failed"},
+      {"other exception", []() -> bool { throw 7; }, "Unknown exception in a routine."},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    Engine::Log::Clear();
+    bool resumed = false;
+    auto waiter = [](std::function<bool()> predicate, bool& flag) -> Routine {
+      co_await WaitUntil(std::move(predicate));
+      flag = true;
+    };
+    auto handle = stepper->StartCoroutine(waiter(c.predicate, resumed));
+    auto later = stepper->StartCoroutine(stepper->Frames());
+    EXPECT_NO_THROW(harness.RunFrames(3));
+    EXPECT_FALSE(resumed);
+    EXPECT_FALSE(Engine::Routines::IsRunning(handle));
+    EXPECT_EQ(std::count(Engine::Log::Lines().begin(), Engine::Log::Lines().end(), c.logged), 1);
+    EXPECT_FALSE(Engine::Routines::IsRunning(later));  // the others went on and finished
+    EXPECT_FALSE(Engine::Application::InFrame());
+  }
+
+  // A predicate that deactivates its own owner ends the wait without resuming it.
+  bool resumed = false;
+  auto waiter = [](Stepper& s, bool& flag) -> Routine {
+    co_await WaitUntil([&s] {
+      s.gameObject().SetActive(false);
+      return true;
+    });
+    flag = true;
+  };
+  stepper->StartCoroutine(waiter(*stepper, resumed));
+  harness.RunFrames(2);
+  EXPECT_FALSE(resumed);
+  EXPECT_EQ(Engine::Routines::RunningCount(), 0u);
+}
+
 }  // namespace
