@@ -61,12 +61,14 @@ void Lifecycle::Activate(Component& c) {
 }
 
 void Lifecycle::Deactivate(Component& c, bool stopRoutines) {
+  // Routines stop first: an OnDisable that turns the object on again starts its routines
+  // anew in OnEnable, and those must live on.
+  if (stopRoutines) Routines::StopAllOf(&c);
   if (c.enabledState_) {
     c.enabledState_ = false;
     RemoveFromUpdate(c.updateSlot_);
     Guard([&] { c.OnDisable(); });
   }
-  if (stopRoutines) Routines::StopAllOf(&c);
 }
 
 void Lifecycle::HierarchyActivated(GameObject& root) {
@@ -78,8 +80,13 @@ void Lifecycle::HierarchyActivated(GameObject& root) {
 }
 
 void Lifecycle::HierarchyDeactivated(GameObject& root) {
-  for (auto& c : Snapshot(root.components_)) Deactivate(*c, true);
-  for (auto& child : Snapshot(root.children_)) HierarchyDeactivated(*child);
+  // An OnDisable may turn the object on again or move parts of it away; what is active
+  // once more is left running.
+  if (root.ActiveInHierarchy()) return;
+  for (auto& c : Snapshot(root.components_))
+    if (c->owner_ == &root && !root.ActiveInHierarchy()) Deactivate(*c, true);
+  for (auto& child : Snapshot(root.children_))
+    if (child->parent_ == &root) HierarchyDeactivated(*child);
 }
 
 void Lifecycle::Added(Component& c) {
@@ -127,7 +134,8 @@ std::shared_ptr<GameObject> Lifecycle::DestroyNow(GameObject& o) {
     g.destroyed_ = true;
     all.push_back(&g);
   });
-  HierarchyDeactivated(o);
+  for (GameObject* g : all)
+    for (auto& c : Snapshot(g->components_)) Deactivate(*c, true);
   for (GameObject* g : all)
     for (auto& c : Snapshot(g->components_)) {
       c->destroyed_ = true;

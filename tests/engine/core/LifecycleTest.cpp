@@ -1,9 +1,13 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <utility>
+
 #include "engine/core/Application.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/core/Routine.h"
 #include "engine/core/Scene.h"
 #include "support/Recorder.h"
 
@@ -95,6 +99,97 @@ TEST_F(LifecycleTest, ExceptionInOneCallbackIsLoggedAndTheFrameGoesOn) {
   Application::RunFrame(kFrame);
   EXPECT_TRUE(Engine::Log::Contains("boom in Update"));
   EXPECT_THAT(log.calls, testing::Contains("r.Update"));
+}
+
+// A recorder whose callbacks can be given extra work, to provoke the edge cases.
+class Scripted : public Recorder {
+ public:
+  struct Hooks {
+    std::function<void(Scripted&)> awake{}, enable{}, disable{}, start{};
+  };
+  Scripted(CallLog& log, std::string tag, Hooks hooks) : Recorder(log, std::move(tag)), hooks_(std::move(hooks)) {}
+
+ protected:
+  void Awake() override {
+    Recorder::Awake();
+    Call(hooks_.awake);
+  }
+  void OnEnable() override {
+    Recorder::OnEnable();
+    Call(hooks_.enable);
+  }
+  void OnDisable() override {
+    Recorder::OnDisable();
+    Call(hooks_.disable);
+  }
+  void Start() override {
+    Recorder::Start();
+    Call(hooks_.start);
+  }
+
+ private:
+  void Call(const std::function<void(Scripted&)>& hook) {
+    if (hook) hook(*this);
+  }
+  Hooks hooks_;
+};
+
+Engine::Routine Ticking(CallLog& log, std::string tag) {
+  for (;;) {
+    co_await Engine::NextFrame();
+    log.Add(tag + ".tick");
+  }
+}
+
+TEST_F(LifecycleTest, ActiveFlagToggledInsideACallbackLeavesAConsistentState) {
+  // OnDisable turns its own object on again: every component runs on, and a routine that
+  // the renewed OnEnable starts is not stopped by the deactivation it interrupted.
+  bool reactivate = true;
+  auto* o = GameObject::Create("Flip");
+  auto* a =
+      o->AddComponent<Scripted>(log, "a",
+                                Scripted::Hooks{.enable = [&](Scripted& s) { s.StartCoroutine(Ticking(log, "a")); },
+                                                .disable =
+                                                    [&](Scripted& s) {
+                                                      if (std::exchange(reactivate, false))
+                                                        s.gameObject().SetActive(true);
+                                                    }});
+  auto* b = o->AddComponent<Recorder>(log, "b");
+  Application::RunFrame(kFrame);
+  log.Clear();
+  o->SetActive(false);
+  EXPECT_THAT(log.calls, ElementsAre("a.OnDisable", "a.OnEnable"));
+  EXPECT_TRUE(o->ActiveSelf());
+  EXPECT_TRUE(a->IsActiveAndEnabled());
+  EXPECT_TRUE(b->IsActiveAndEnabled());
+  log.Clear();
+  Application::RunFrame(kFrame);
+  // Updates go in enable order, and "a" was enabled again after "b".
+  EXPECT_THAT(log.calls, ElementsAre("b.Update", "a.Update", "a.tick", "b.LateUpdate", "a.LateUpdate"));
+  GameObject::Destroy(o);
+  Application::RunFrame(kFrame);
+
+  // OnEnable or Awake turns its object off: nothing below it stays enabled or runs.
+  for (bool inAwake : {false, true}) {
+    SCOPED_TRACE(inAwake ? "Awake" : "OnEnable");
+    log.Clear();
+    auto off = [](Scripted& s) { s.gameObject().SetActive(false); };
+    auto* p = GameObject::Create("Off");
+    auto* first =
+        p->AddComponent<Scripted>(log, "p", inAwake ? Scripted::Hooks{.awake = off} : Scripted::Hooks{.enable = off});
+    auto* child = GameObject::Create("Child", p);
+    auto* late = child->AddComponent<Recorder>(log, "c");
+    Application::RunFrame(kFrame);
+    EXPECT_FALSE(p->ActiveSelf());
+    EXPECT_FALSE(first->IsActiveAndEnabled());
+    EXPECT_FALSE(late->IsActiveAndEnabled());
+    const std::vector<std::string> expected = inAwake
+                                                  ? std::vector<std::string>{"p.Awake"}
+                                                  : std::vector<std::string>{"p.Awake", "p.OnEnable", "p.OnDisable"};
+    EXPECT_EQ(log.calls, expected);
+    GameObject::Destroy(p);
+    Application::RunFrame(kFrame);
+  }
 }
 
 }  // namespace
