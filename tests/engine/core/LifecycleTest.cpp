@@ -192,4 +192,24 @@ TEST_F(LifecycleTest, ActiveFlagToggledInsideACallbackLeavesAConsistentState) {
   }
 }
 
+TEST_F(LifecycleTest, WhatTeardownCallbacksEnableOrAddDiesWithTheObject) {
+  Recorder* sibling = nullptr;
+  auto* o = GameObject::Create("Doomed");
+  sibling = o->AddComponent<Recorder>(log, "sib");
+  o->AddComponent<Scripted>(log, "a", Scripted::Hooks{.disable = [&](Scripted& s) {
+                              sibling->SetEnabled(true);
+                              s.gameObject().AddComponent<Recorder>(log, "added");
+                              GameObject::Create("Late", &s.gameObject())->AddComponent<Recorder>(log, "late");
+                            }});
+  Application::RunFrame(kFrame);
+  sibling->SetEnabled(false);
+  log.Clear();
+  GameObject::Destroy(o);
+  Application::RunFrame(kFrame);
+  EXPECT_THAT(log.calls, ElementsAre("a.Update", "a.LateUpdate", "a.OnDisable", "sib.OnDestroy", "a.OnDestroy"));
+  log.Clear();
+  Application::RunFrame(kFrame);
+  EXPECT_TRUE(log.calls.empty());
+}
+
 }  // namespace
