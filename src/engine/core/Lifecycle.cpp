@@ -182,6 +182,9 @@ void Lifecycle::RunStart() {
       if (!p) continue;
       auto& c = static_cast<Component&>(*p);
       if (c.started_ || !c.enabledState_) continue;
+      // Destroyed before its first frame (a duplicate singleton in its Awake, say): it
+      // never begins to run, even though the destruction itself waits for the frame end.
+      if (c.destroyed_ || c.owner_->destroyed_) continue;
       c.started_ = true;
       Guard([&] { c.Start(); });
     }

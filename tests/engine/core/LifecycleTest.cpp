@@ -141,6 +141,45 @@ Engine::Routine Ticking(CallLog& log, std::string tag) {
   }
 }
 
+TEST_F(LifecycleTest, DestroyedWhileBeingActivatedNeverStarts) {
+  auto destroyObject = [](Scripted& s) { GameObject::Destroy(&s.gameObject()); };
+  auto destroySelf = [](Scripted& s) { GameObject::Destroy(&s); };
+  struct Case {
+    const char* name;
+    Scripted::Hooks hooks;
+    std::vector<std::string> expected;
+  };
+  const std::vector<Case> cases = {
+      {"object in Awake",
+       {.awake = destroyObject},
+       {"s.Awake", "s.OnEnable", "sib.Awake", "sib.OnEnable", "s.OnDisable", "sib.OnDisable", "s.OnDestroy",
+        "sib.OnDestroy"}},
+      {"object in OnEnable",
+       {.enable = destroyObject},
+       {"s.Awake", "s.OnEnable", "sib.Awake", "sib.OnEnable", "s.OnDisable", "sib.OnDisable", "s.OnDestroy",
+        "sib.OnDestroy"}},
+      {"component in Awake",
+       {.awake = destroySelf},
+       {"s.Awake", "sib.Awake", "sib.OnEnable", "sib.Start", "sib.Update", "sib.LateUpdate", "s.OnDestroy"}},
+      {"component in OnEnable",
+       {.enable = destroySelf},
+       {"s.Awake", "s.OnEnable", "sib.Awake", "sib.OnEnable", "sib.Start", "sib.Update", "sib.LateUpdate",
+        "s.OnDisable", "s.OnDestroy"}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    log.Clear();
+    // Built outside a frame, as a scene load is: the destruction waits for the end of the next frame.
+    auto* o = GameObject::Create(c.name);
+    o->AddComponent<Scripted>(log, "s", c.hooks);
+    o->AddComponent<Recorder>(log, "sib");
+    Application::RunFrame(kFrame);
+    EXPECT_THAT(log.calls, testing::ElementsAreArray(c.expected));
+    if (auto* left = GameObject::Find(c.name)) GameObject::Destroy(left);
+    Application::RunFrame(kFrame);
+  }
+}
+
 TEST_F(LifecycleTest, ActiveFlagToggledInsideACallbackLeavesAConsistentState) {
   // OnDisable turns its own object on again: every component runs on, and a routine that
   // the renewed OnEnable starts is not stopped by the deactivation it interrupted.
