@@ -6,6 +6,7 @@
 #include "engine/backend/headless/Harness.h"
 #include "engine/core/Application.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
 #include "engine/core/Scene.h"
 #include "support/Recorder.h"
 
@@ -155,6 +156,20 @@ TEST_F(SceneTest, LastLoadAskedForInAFrameWins) {
   EXPECT_EQ(Scenes::ActiveScene().Name(), "Third");
   EXPECT_THAT(log.calls, testing::Not(testing::Contains("second.Awake")));
   EXPECT_THAT(log.calls, testing::Contains("changed First->Third"));
+}
+
+TEST_F(SceneTest, OnlyARootSurvivesLoadsAndAMarkedChildGoesWithItsScene) {
+  harness.LoadScene("First");
+  GameObject* root = GameObject::Find("FirstRoot");
+  GameObject* child = GameObject::Create("Child", root);
+  Engine::Ref<GameObject> childRef(child);
+  GameObject::DontDestroyOnLoad(child);
+  EXPECT_TRUE(
+      Engine::Log::Contains("DontDestroyOnLoad only works for root GameObjects or components on root GameObjects."));
+  EXPECT_EQ(root->GetScene(), &Scenes::ActiveScene());
+  harness.LoadScene("Second");
+  EXPECT_FALSE(childRef);
+  EXPECT_EQ(GameObject::Find("FirstRoot"), nullptr);
 }
 
 // Asks for a load while it is being torn down.
