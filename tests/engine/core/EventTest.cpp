@@ -59,4 +59,17 @@ TEST(EventTest, ResetClearsClassLevelEvents) {
   EXPECT_EQ(calls, 0);
 }
 
+TEST(EventTest, ResetOutlivesAClassLevelEventThatHasEnded) {
+  {
+    Engine::StaticEvent<> shortLived;  // as a test-local one would be
+    auto s = shortLived.Subscribe([] {});
+  }
+  int calls = 0;
+  auto s = classLevelEvent.Subscribe([&] { ++calls; });
+  Engine::Application::Reset();
+  classLevelEvent.Raise();
+  EXPECT_EQ(calls, 0);
+  EXPECT_FALSE(s.Active());
+}
+
 }  // namespace
