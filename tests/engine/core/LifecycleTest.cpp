@@ -251,4 +251,24 @@ TEST_F(LifecycleTest, WhatTeardownCallbacksEnableOrAddDiesWithTheObject) {
   EXPECT_TRUE(log.calls.empty());
 }
 
+TEST_F(LifecycleTest, RefReadsAsNoneOnceItsTargetIsGoneAndReachingThroughItNamesTheType) {
+  auto* o = GameObject::Create("Holder");
+  auto* recorder = o->AddComponent<Recorder>(log, "r");
+  Engine::Ref<Recorder> ref(recorder);
+  Engine::Ref<Engine::Component> base = ref;
+  EXPECT_EQ(base, recorder);
+  GameObject::Destroy(recorder);
+  EXPECT_TRUE(ref);  // gone only at the end of the frame
+  Application::RunFrame(kFrame);
+  EXPECT_FALSE(ref);
+  EXPECT_FALSE(base);
+  EXPECT_EQ(ref, Engine::Ref<Recorder>());
+  try {
+    ref->tag();
+    ADD_FAILURE() << "reaching through a dead reference did not throw";
+  } catch (const Engine::MissingReferenceError& e) {
+    EXPECT_THAT(e.what(), testing::HasSubstr("TestSupport::Recorder"));
+  }
+}
+
 }  // namespace
