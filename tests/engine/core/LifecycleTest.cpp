@@ -105,7 +105,7 @@ TEST_F(LifecycleTest, ExceptionInOneCallbackIsLoggedAndTheFrameGoesOn) {
 class Scripted : public Recorder {
  public:
   struct Hooks {
-    std::function<void(Scripted&)> awake{}, enable{}, disable{}, start{};
+    std::function<void(Scripted&)> awake{}, enable{}, disable{}, start{}, update{}, lateUpdate{};
   };
   Scripted(CallLog& log, std::string tag, Hooks hooks) : Recorder(log, std::move(tag)), hooks_(std::move(hooks)) {}
 
@@ -125,6 +125,14 @@ class Scripted : public Recorder {
   void Start() override {
     Recorder::Start();
     Call(hooks_.start);
+  }
+  void Update() override {
+    Recorder::Update();
+    Call(hooks_.update);
+  }
+  void LateUpdate() override {
+    Recorder::LateUpdate();
+    Call(hooks_.lateUpdate);
   }
 
  private:
@@ -269,6 +277,176 @@ TEST_F(LifecycleTest, RefReadsAsNoneOnceItsTargetIsGoneAndReachingThroughItNames
   } catch (const Engine::MissingReferenceError& e) {
     EXPECT_THAT(e.what(), testing::HasSubstr("TestSupport::Recorder"));
   }
+}
+
+TEST_F(LifecycleTest, StartComesBeforeTheFirstUpdateWhereverTheComponentAppears) {
+  // "n" is added (or enabled) once, at the place the case names; "end" closes each frame.
+  CallLog seen;
+  Recorder* dormant = nullptr;
+  bool done = false;
+  auto addOnce = [&](Scripted&) {
+    if (!std::exchange(done, true)) GameObject::Create("New")->AddComponent<Recorder>(seen, "n");
+  };
+  auto enableOnce = [&](Scripted&) {
+    if (!std::exchange(done, true)) dormant->SetEnabled(true);
+  };
+  const std::vector<std::string> nextFrame = {"n.Awake",  "n.OnEnable",   "end", "n.Start",
+                                              "n.Update", "n.LateUpdate", "end"};
+  struct Case {
+    const char* name;
+    Scripted::Hooks hooks;
+    std::vector<std::string> expected;
+  };
+  const std::vector<Case> cases = {
+      {"in a Start",
+       {.start = addOnce},
+       {"n.Awake", "n.OnEnable", "n.Start", "n.Update", "n.LateUpdate", "end", "n.Update", "n.LateUpdate", "end"}},
+      {"in an Update", {.update = addOnce}, nextFrame},
+      {"in a LateUpdate", {.lateUpdate = addOnce}, nextFrame},
+      {"enabled in an Update",
+       {.update = enableOnce},
+       {"n.OnEnable", "end", "n.Start", "n.Update", "n.LateUpdate", "end"}},
+  };
+  Application::SetHook(Engine::Phase::Render, "frame end", [&] { seen.Add("end"); });
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    done = false;
+    auto* o = GameObject::Create(c.name);
+    dormant = o->AddComponent<Recorder>(seen, "n");
+    dormant->SetEnabled(false);
+    seen.Clear();
+    o->AddComponent<Scripted>(log, "spawner", c.hooks);
+    Application::RunFrame(kFrame);
+    Application::RunFrame(kFrame);
+    EXPECT_EQ(seen.calls, c.expected);
+    GameObject::Destroy(o);
+    if (auto* extra = GameObject::Find("New")) GameObject::Destroy(extra);
+    Application::RunFrame(kFrame);
+  }
+  Application::RemoveHook(Engine::Phase::Render, "frame end");
+}
+
+TEST_F(LifecycleTest, EachDestroyedComponentIsTornDownOnceWhateverIsDestroyedAlongsideIt) {
+  struct Case {
+    const char* name;
+    std::function<void(GameObject& parent, GameObject& child)> destroy;
+    std::vector<std::string> expected;
+  };
+  const std::vector<Case> cases = {
+      {"parent, then child",
+       [](GameObject& p, GameObject& c) {
+         GameObject::Destroy(&p);
+         GameObject::Destroy(&c);
+       },
+       {"p.OnDisable", "c.OnDisable", "p.OnDestroy", "c.OnDestroy"}},
+      {"child, then parent",
+       [](GameObject& p, GameObject& c) {
+         GameObject::Destroy(&c);
+         GameObject::Destroy(&p);
+       },
+       {"c.OnDisable", "c.OnDestroy", "p.OnDisable", "p.OnDestroy"}},
+      {"component, then its object",
+       [](GameObject&, GameObject& c) {
+         GameObject::Destroy(c.GetComponent<Recorder>());
+         GameObject::Destroy(&c);
+       },
+       {"c.OnDisable", "c.OnDestroy"}},
+      {"object, then its component",
+       [](GameObject&, GameObject& c) {
+         GameObject::Destroy(&c);
+         GameObject::Destroy(c.GetComponent<Recorder>());
+       },
+       {"c.OnDisable", "c.OnDestroy"}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    auto* parent = GameObject::Create("P");
+    parent->AddComponent<Recorder>(log, "p");
+    auto* child = GameObject::Create("C", parent);
+    child->AddComponent<Recorder>(log, "c");
+    Application::RunFrame(kFrame);
+    log.Clear();
+    c.destroy(*parent, *child);
+    Application::RunFrame(kFrame);
+    std::erase_if(log.calls, [](const std::string& call) { return call.ends_with("Update"); });
+    EXPECT_EQ(log.calls, c.expected);
+    if (auto* left = GameObject::Find("P")) GameObject::Destroy(left);
+    Application::RunFrame(kFrame);
+    log.Clear();
+  }
+
+  // A destroyed component is gone from GetComponent at once; its siblings stay.
+  auto* o = GameObject::Create("Pair");
+  auto* doomed = o->AddComponent<Recorder>(log, "doomed");
+  auto* kept = o->AddComponent<Recorder>(log, "kept");
+  GameObject::Destroy(doomed);
+  EXPECT_EQ(o->GetComponent<Recorder>(), kept);
+  EXPECT_THAT(o->GetComponents<Recorder>(), ElementsAre(kept));
+  Application::RunFrame(kFrame);
+  EXPECT_EQ(o->Components().size(), 1u);
+}
+
+TEST_F(LifecycleTest, MovingAnObjectAcrossTheActiveBoundaryEnablesOrDisablesIt) {
+  auto* on = GameObject::Create("On");
+  auto* off = GameObject::Create("Off");
+  off->SetActive(false);
+  auto* mover = GameObject::Create("Mover", on);
+  mover->AddComponent<Scripted>(log, "m",
+                                Scripted::Hooks{.enable = [&](Scripted& s) { s.StartCoroutine(Ticking(log, "m")); }});
+  auto* sleeper = GameObject::Create("Sleeper", off);
+  sleeper->AddComponent<Recorder>(log, "s");
+  Application::RunFrame(kFrame);
+  log.Clear();
+
+  mover->SetParent(off);
+  sleeper->SetParent(on);  // never active before: it awakes now
+  EXPECT_THAT(log.calls, ElementsAre("m.OnDisable", "s.Awake", "s.OnEnable"));
+  log.Clear();
+  Application::RunFrame(kFrame);
+  EXPECT_THAT(log.calls, ElementsAre("s.Start", "s.Update", "s.LateUpdate"));  // no tick: its routine stopped
+
+  log.Clear();
+  mover->SetParent(nullptr);  // back to the scene root, active again
+  EXPECT_THAT(log.calls, ElementsAre("m.OnEnable"));
+  EXPECT_TRUE(mover->ActiveInHierarchy());
+}
+
+TEST_F(LifecycleTest, ObjectTurnedOffByAnotherAwakeOfItsBuildAwakesWhenTurnedOn) {
+  GameObject* later = nullptr;
+  Engine::Instantiate([&](GameObject* parent) {
+    auto* root = GameObject::Create("Root", parent);
+    root->AddComponent<Scripted>(log, "first", Scripted::Hooks{.awake = [&](Scripted&) { later->SetActive(false); }});
+    later = GameObject::Create("Later", root);
+    later->AddComponent<Recorder>(log, "later");
+    GameObject::Create("Leaf", later)->AddComponent<Recorder>(log, "leaf");
+    return root;
+  });
+  EXPECT_THAT(log.calls, ElementsAre("first.Awake", "first.OnEnable"));
+  log.Clear();
+  later->SetActive(true);
+  EXPECT_THAT(log.calls, ElementsAre("later.Awake", "later.OnEnable", "leaf.Awake", "leaf.OnEnable"));
+}
+
+TEST_F(LifecycleTest, UpdateListKeepsEveryEnabledComponentOnceAcrossItsCompaction) {
+  // Enough components disabled to leave the list mostly holes, which it then compacts.
+  std::vector<Recorder*> all;
+  auto* o = GameObject::Create("Many");
+  for (int i = 0; i < 200; ++i) all.push_back(o->AddComponent<Recorder>(log, std::to_string(i)));
+  for (int i = 0; i < 200; ++i)
+    if (i % 4 != 0) all[static_cast<std::size_t>(i)]->SetEnabled(false);
+  Application::RunFrame(kFrame);
+  all[8]->SetEnabled(false);  // its slot moved in the compaction; removing it must not hit another
+  all[3]->SetEnabled(true);
+  log.Clear();
+  Application::RunFrame(kFrame);
+  std::vector<std::string> updated;
+  for (const auto& call : log.calls)
+    if (call.ends_with(".Update")) updated.push_back(call.substr(0, call.find('.')));
+  std::vector<std::string> expected;
+  for (int i = 0; i < 200; i += 4)
+    if (i != 8) expected.push_back(std::to_string(i));
+  expected.push_back("3");  // enabled last, so updated last
+  EXPECT_EQ(updated, expected);
 }
 
 }  // namespace
