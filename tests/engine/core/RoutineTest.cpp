@@ -326,4 +326,53 @@ TEST_F(RoutineTest, ThrowingWaitUntilPredicateEndsTheRoutineAndTheFrameGoesOn) {
   EXPECT_EQ(Engine::Routines::RunningCount(), 0u);
 }
 
+// Starts a 0.1 s wait once, from the phase it is armed for.
+class PhaseStarter : public Stepper {
+ public:
+  std::string phase;
+  bool armed = true;
+  void Arm(const std::string& here) {
+    if (armed && phase == here) {
+      armed = false;
+      StartCoroutine(Waits(0.1, 1));
+    }
+  }
+
+ protected:
+  void Start() override { Arm("Start"); }
+  void Update() override {
+    Stepper::Update();
+    Arm("Update");
+  }
+  void LateUpdate() override { Arm("LateUpdate"); }
+};
+
+TEST_F(RoutineTest, WaitCountsFromTheFrameItBeganInWhicheverPhaseThatWas) {
+  for (const std::string phase : {"Start", "Update", "routine", "hook", "LateUpdate", "between frames"}) {
+    SCOPED_TRACE(phase);
+    auto* s = GameObject::Create(phase)->AddComponent<PhaseStarter>();
+    s->phase = phase;
+    s->markUpdates = true;
+    if (phase == "routine") {
+      s->StartCoroutine([](PhaseStarter& p) -> Routine {
+        co_await NextFrame();
+        p.phase = "now";
+        p.Arm("now");
+      }(*s));
+    }
+    Engine::Application::SetHook(Engine::Phase::Figures, "starter", [s] { s->Arm("hook"); });
+    if (phase == "between frames") s->Arm(phase);
+    harness.RunFrames(10);
+    Engine::Application::RemoveHook(Engine::Phase::Figures, "starter");
+
+    const auto begin = std::find_if(s->steps.begin(), s->steps.end(), [](auto& x) { return x.starts_with("begin@"); });
+    ASSERT_NE(begin, s->steps.end());
+    const int began = std::stoi(begin->substr(6));
+    const auto step = std::find_if(s->steps.begin(), s->steps.end(), [](auto& x) { return x.starts_with("step@"); });
+    ASSERT_NE(step, s->steps.end());
+    EXPECT_EQ(*step, "step@" + std::to_string(began + 6));
+    EXPECT_EQ(*(step - 1), "update@" + std::to_string(began + 6));  // after that frame's Update
+  }
+}
+
 }  // namespace
