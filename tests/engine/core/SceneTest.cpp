@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 
 #include "engine/backend/headless/Harness.h"
@@ -180,6 +181,7 @@ struct LoadsOnDestroy : Engine::Component {
 TEST_F(SceneTest, ResetDropsPendingLoadsAndLoadsAskedForDuringIt) {
   harness.LoadScene("First");
   GameObject::Create("Loader")->AddComponent<LoadsOnDestroy>();
+  GameObject::Destroy(GameObject::Find("FirstRoot"));  // pending: torn down once, by the reset
   auto background = Scenes::LoadSceneAsync("Second");
   Engine::Application::Reset();
   EXPECT_EQ(Scenes::ActiveScene().Name(), "");
@@ -188,6 +190,39 @@ TEST_F(SceneTest, ResetDropsPendingLoadsAndLoadsAskedForDuringIt) {
   harness.RunFrames(5);
   EXPECT_EQ(Scenes::ActiveScene().Name(), "");
   EXPECT_FALSE(background->isDone);
+  EXPECT_EQ(std::count(log.calls.begin(), log.calls.end(), "first.OnDestroy"), 1);
+}
+
+TEST_F(SceneTest, BackgroundAndImmediateLoadsDueInOneFrameSwitchInThatOrder) {
+  harness.LoadScene("First");
+  Scenes::Register("Third", [this] { GameObject::Create("ThirdRoot")->AddComponent<Recorder>(log, "third"); });
+  auto background = Scenes::LoadSceneAsync("Second");
+  harness.RunFrames(3);  // ready, activation due on the next frame
+  struct Loader : Engine::Component {
+    void Update() override { Scenes::LoadScene("Third"); }
+  };
+  GameObject::Create("Loader")->AddComponent<Loader>();
+  log.Clear();
+  harness.RunFrames(1);
+  EXPECT_TRUE(background->isDone);
+  EXPECT_EQ(Scenes::ActiveScene().Name(), "Third");
+  std::erase_if(log.calls, [](const std::string& call) { return !call.starts_with("changed"); });
+  EXPECT_THAT(log.calls, ElementsAre("changed First->Second", "changed Second->Third"));
+}
+
+TEST_F(SceneTest, FindSeesActiveObjectsOfEveryLoadedSceneAndSceneFindSeesAll) {
+  harness.LoadScene("First");
+  auto* hidden = GameObject::Create("Hidden");
+  auto* under = GameObject::Create("Under", hidden);
+  hidden->SetActive(false);
+  auto* kept = GameObject::Create("Kept");
+  GameObject::DontDestroyOnLoad(kept);
+  EXPECT_EQ(GameObject::Find("Hidden"), nullptr);
+  EXPECT_EQ(GameObject::Find("Under"), nullptr);
+  EXPECT_EQ(GameObject::Find("Kept"), kept);
+  EXPECT_EQ(Scenes::ActiveScene().Find("Hidden"), hidden);
+  EXPECT_EQ(Scenes::ActiveScene().Find("Under"), under);
+  EXPECT_EQ(Scenes::ActiveScene().Find("Kept"), nullptr);
 }
 
 }  // namespace
