@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <limits>
 
 #include "engine/backend/headless/Harness.h"
 #include "engine/core/Application.h"
@@ -87,6 +88,21 @@ TEST_F(RoutineTest, WaitResumesOnTheFrameWhoseTimeReachesIt) {
   ASSERT_EQ(stepper->steps.size(), 11u);
   EXPECT_EQ(stepper->steps.back(), "step@90");
   EXPECT_EQ(stepper->steps[1], "step@36");
+}
+
+TEST_F(RoutineTest, WaitBeyondWhatTheClockCountsNeverEndsAndANegativeOneEndsNextFrame) {
+  for (double seconds : {std::numeric_limits<double>::infinity(), 1e300, 2e12}) {
+    SCOPED_TRACE(seconds);
+    auto handle = stepper->StartCoroutine(stepper->Waits(seconds, 1));
+    harness.RunFrames(120);
+    EXPECT_TRUE(Engine::Routines::IsRunning(handle));
+    stepper->StopCoroutine(handle);
+  }
+  stepper->steps.clear();
+  stepper->StartCoroutine(stepper->Waits(-1, 1));
+  const auto begun = Time::FrameCount();
+  harness.RunFrames(1);
+  EXPECT_THAT(stepper->steps, ElementsAre("begin@" + std::to_string(begun), "step@" + std::to_string(begun + 1)));
 }
 
 TEST_F(RoutineTest, ZeroWaitAndNextFrameResumeAfterUpdateOfTheNextFrame) {
