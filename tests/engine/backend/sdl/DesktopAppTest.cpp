@@ -16,6 +16,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Platform.h"
 #include "engine/core/Scene.h"
+#include "engine/device/Screen.h"
 #include "support/TempDir.h"
 
 namespace {
@@ -93,6 +94,21 @@ TEST(DesktopAppTest, TheLoopEndsOnPlatformQuitAndOnTheWindowsCloseButton) {
     SDL_PushEvent(&quit);
     EXPECT_FALSE(app.Step());
   }
+}
+
+TEST(DesktopAppTest, TheScreenIsTheWindowsDrawableSizeAlsoAfterAResize) {
+  Engine::Scenes::Register("DesktopEmptyScene", EmptyScene);
+  Engine::Sdl::DesktopApp app(DesktopTest::OffscreenOptions(960, 540));
+  app.Start("DesktopEmptyScene");
+  EXPECT_EQ(Engine::Screen::Width(), 960);
+  EXPECT_EQ(Engine::Screen::Height(), 540);
+  SDL_SetWindowSize(app.GetWindow().Handle(), 1024, 768);
+  app.StepBy(Engine::kTicksPerSecond / 60);
+  EXPECT_EQ(Engine::Screen::Width(), 1024);
+  EXPECT_EQ(Engine::Screen::Height(), 768);
+  auto frame = app.CaptureFrame();
+  EXPECT_EQ(frame->w, 1024);
+  EXPECT_EQ(frame->h, 768);
 }
 
 struct ProgramRun {

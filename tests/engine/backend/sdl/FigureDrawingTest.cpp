@@ -8,9 +8,11 @@
 #include "engine/core/Scene.h"
 #include "engine/figure/Figure.h"
 #include "engine/figure/FigureData.h"
+#include "engine/resources/Resources.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/RectTransform.h"
+#include "support/TempDir.h"
 
 namespace {
 
@@ -102,6 +104,38 @@ TEST_F(FigureDrawingTest, TheFiguresColourTintsAndFadesEverySlot) {
   gFigure->color = {0, 1, 1, 1};
   auto tinted = app_->CaptureFrame();
   EXPECT_TRUE(Near(At(tinted.get(), 400, 540), {0, 255, 0}));
+}
+
+// A picture attachment on a part turned upside down: the sprite's top half (red) shows
+// at the bottom.
+TEST(FigurePictureTest, PictureAttachmentsAreTexturesPlacedByTheirPart) {
+  TestSupport::TempDir dir;
+  DesktopTest::WriteTwoTonePng(dir / "assets/figures/test/badge.png", 8, 8, {255, 0, 0}, {0, 0, 255});
+  Engine::Scenes::Register("PictureScene", [] {
+    auto* canvas = GameObject::Create("Canvas");
+    canvas->AddComponent<Engine::RectTransform>();
+    canvas->AddComponent<Engine::Canvas>();
+    canvas->AddComponent<Engine::CanvasScaler>();
+    auto* o = GameObject::Create("Figure", canvas);
+    auto* rt = o->AddComponent<Engine::RectTransform>();
+    rt->anchorMin = rt->anchorMax = {0, 0};
+    rt->anchoredPosition = {960, 540};
+    o->AddComponent<Engine::Figure>(Engine::FigureData::Parse(R"({
+      "parts": [{"name": "root"}, {"name": "flipped", "parent": "root", "x": 100, "rotation": 180}],
+      "slots": [{"name": "badge", "part": "flipped", "attachment": "badge"}],
+      "attachments": {"badge": {"badge": {"type": "image", "path": "figures/test/badge", "width": 400, "height": 400}}}
+    })",
+                                                              "picture figure"));
+  });
+  Engine::Sdl::DesktopApp app(DesktopTest::OffscreenOptions(960, 540));
+  Engine::Resources::SetRoots({dir / "assets"});
+  app.Start("PictureScene");
+  app.StepBy(Engine::kTicksPerSecond / 60);
+  auto frame = app.CaptureFrame();
+  // The badge is centred at (1060, 540) on the canvas, 400 units across.
+  EXPECT_TRUE(Near(At(frame.get(), 1060, 540 + 120), {0, 0, 255})) << "the blue half, now on top";
+  EXPECT_TRUE(Near(At(frame.get(), 1060, 540 - 120), {255, 0, 0})) << "the red half, now below";
+  EXPECT_TRUE(Near(At(frame.get(), 1060 + 260, 540), {0, 0, 0})) << "beside the badge";
 }
 
 }  // namespace
