@@ -4,6 +4,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
 
 #include "DesktopTestSupport.h"
 #include "engine/backend/sdl/FontFinder.h"
@@ -63,6 +66,19 @@ TEST_F(TextDrawingTest, TheReadingFontComesFirstWithItsFallbackBehind) {
   EXPECT_FALSE(FontFinder::Find("No Such Font Family"));
 }
 
+// Every character of `text` is provided by the face the library picks for it.
+void ExpectDrawable(Engine::Sdl::FontLibrary& fonts, const std::string& text, const std::string& where) {
+  const auto& face = fonts.FaceFor("", text);
+  TTF_Font* font = fonts.Open(face, 24, Engine::Sdl::FontLibrary::Use::Drawing);
+  ASSERT_NE(font, nullptr);
+  for (std::size_t pos = 0; pos < text.size();) {
+    const char32_t cp = Engine::Utf8::Next(text, pos);
+    if (cp < 0x20) continue;
+    EXPECT_TRUE(TTF_GlyphIsProvided32(font, static_cast<Uint32>(cp)))
+        << "U+" << std::hex << static_cast<unsigned>(cp) << " of " << where << " in " << face;
+  }
+}
+
 TEST_F(TextDrawingTest, EveryLetterOfTheNineLanguagesHasAFaceThatDrawsIt) {
   const char* samples[] = {
       "The quick brown fox jumps over the lazy dog",  // en
@@ -73,19 +89,23 @@ TEST_F(TextDrawingTest, EveryLetterOfTheNineLanguagesHasAFaceThatDrawsIt) {
       "ãõâêôáéíóúçà ÃÕÂÊÔÁÉÍÓÚÇÀ",                    // pt
       "ĳ Ĳ éëïöü",                                    // nl
       "ąćęłńóśźż ĄĆĘŁŃÓŚŹŻ",                          // pl
-      "çäňöşüýž ÇÄŇÖŞÜÝŽ",                            // tk
+      "çğıöşüâîû ÇĞİÖŞÜÂÎÛ",                          // tk (Turkish)
   };
-  for (const char* sample : samples) {
-    const auto& face = app_->Fonts().FaceFor("", sample);
-    TTF_Font* font = app_->Fonts().Open(face, 24, Engine::Sdl::FontLibrary::Use::Drawing);
-    ASSERT_NE(font, nullptr);
-    const std::string_view text(sample);
-    for (std::size_t pos = 0; pos < text.size();) {
-      const char32_t cp = Engine::Utf8::Next(text, pos);
-      EXPECT_TRUE(TTF_GlyphIsProvided32(font, static_cast<Uint32>(cp)))
-          << "U+" << std::hex << static_cast<unsigned>(cp) << " of \"" << sample << "\" in " << face;
+  for (const char* sample : samples) ExpectDrawable(app_->Fonts(), sample, sample);
+  // And every text the app ships, in every language.
+  const auto root = std::filesystem::path(TARNVALE_SOURCE_ASSETS);
+  int files = 0;
+  for (const char* language : {"en", "it", "de", "fr", "es", "pt", "nl", "pl", "tk"}) {
+    std::error_code ec;
+    for (const auto& entry : std::filesystem::directory_iterator(root / language / "text", ec)) {
+      std::ifstream in(entry.path());
+      std::stringstream text;
+      text << in.rdbuf();
+      ExpectDrawable(app_->Fonts(), text.str(), entry.path().string());
+      ++files;
     }
   }
+  EXPECT_GT(files, 0) << "no texts under " << root;
 }
 
 TEST_F(TextDrawingTest, TheUiLaysOutWithTheRealFontsWidths) {
