@@ -34,8 +34,11 @@ SdlSession::SdlSession(bool offscreen) : offscreen_(offscreen) {
   // Pictures are drawn larger and smaller than their files: filter them smoothly.
   SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
 
-  if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_TIMER) != 0)
-    throw NoDisplayError(std::string("SDL cannot open a display: ") + SDL_GetError());
+  if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_TIMER) != 0) {
+    std::string error = SDL_GetError();
+    SDL_Quit();
+    throw NoDisplayError(error);
+  }
   const char* driver = SDL_GetCurrentVideoDriver();
   videoDriver_ = driver ? driver : "";
   const bool asked = offscreen || RequestedDriver() == videoDriver_;
