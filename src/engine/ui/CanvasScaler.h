@@ -1,0 +1,23 @@
+// CanvasScaler: scales a canvas laid out for a reference resolution to the screen by
+// matching the screen's width, its height, or a blend of both:
+//   scale = 2 ^ lerp(log2(w / refW), log2(h / refH), matchWidthOrHeight)
+// so 0 keeps the reference width across the screen, 1 the reference height.
+#pragma once
+
+#include "engine/core/Component.h"
+#include "engine/core/Math.h"
+
+namespace Engine {
+
+class CanvasScaler : public Component {
+ public:
+  static constexpr Vec2 kReferenceResolution{1920, 1080};
+
+  Vec2 referenceResolution = kReferenceResolution;
+  float matchWidthOrHeight = 0;  // 0 width .. 1 height
+
+  float ScaleFactor() const;
+  static float ScaleFactorFor(Vec2 screen, Vec2 reference, float match);
+};
+
+}  // namespace Engine
