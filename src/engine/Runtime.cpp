@@ -1,5 +1,6 @@
 #include "engine/Runtime.h"
 
+#include "engine/figure/Figure.h"
 #include "engine/input/EventSystem.h"
 #include "engine/input/Input.h"
 #include "engine/tween/Tweens.h"
@@ -11,6 +12,7 @@ void InstallRuntime() {
   Input::Install();
   EventSystem::Install();
   Tweens::Install();
+  Figure::Install();
 }
 
 }  // namespace Engine

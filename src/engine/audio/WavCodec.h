@@ -1,0 +1,26 @@
+// WavCodec: reads and writes RIFF/WAVE files of 16-bit PCM, mono or stereo, at any
+// sample rate. Anything else (float or compressed data, other sample sizes, more
+// channels, a truncated file) is refused with a WavError that says what was found.
+#pragma once
+
+#include <stdexcept>
+#include <string>
+#include <string_view>
+
+#include "engine/audio/AudioClip.h"
+
+namespace Engine {
+
+class WavError : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
+
+class WavCodec {
+ public:
+  // `name` becomes the clip's name and appears in error messages.
+  static AudioClip Decode(std::string_view bytes, const std::string& name);
+  static std::string Encode(const AudioClip& clip);
+};
+
+}  // namespace Engine

@@ -1,0 +1,48 @@
+#include "engine/device/DisplaySettings.h"
+
+#include <algorithm>
+
+#include "engine/core/Statics.h"
+
+namespace Engine {
+namespace {
+
+struct State {
+  int sleepTimeout = DisplaySettings::SYSTEM_SETTING;
+  int textureLimit = 0;
+  std::shared_ptr<DisplaySettings::Applier> applier;
+};
+
+State& S() {
+  static State s = [] {
+    Statics::OnReset([] { S() = State{}; });
+    return State{};
+  }();
+  return s;
+}
+
+}  // namespace
+
+int DisplaySettings::SleepTimeout() { return S().sleepTimeout; }
+
+void DisplaySettings::SetSleepTimeout(int timeout) {
+  S().sleepTimeout = timeout;
+  if (S().applier) S().applier->ApplySleepTimeout(timeout);
+}
+
+int DisplaySettings::TextureLimit() { return S().textureLimit; }
+
+void DisplaySettings::SetTextureLimit(int limit) {
+  S().textureLimit = std::clamp(limit, 0, 3);
+  if (S().applier) S().applier->ApplyTextureLimit(S().textureLimit);
+}
+
+void DisplaySettings::Install(std::shared_ptr<Applier> applier) {
+  S().applier = std::move(applier);
+  if (S().applier) {
+    S().applier->ApplySleepTimeout(S().sleepTimeout);
+    S().applier->ApplyTextureLimit(S().textureLimit);
+  }
+}
+
+}  // namespace Engine

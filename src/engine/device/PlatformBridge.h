@@ -1,0 +1,47 @@
+// PlatformBridge: calls into the platform's own runtime (on Android, its Java side):
+// find a class, read a static object field, create an object, call a boolean method,
+// and release every reference obtained, also when a call fails. References are plain
+// numbers owned by the caller (BridgeRef releases one when it goes out of scope).
+// Failures on the platform side arrive as BridgeError.
+//
+// Until a backend installs its own, and after every reset, the headless one is in
+// place; it knows the player class with its current activity and the headset detector.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+namespace Engine {
+
+class BridgeError : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
+
+class PlatformBridge {
+ public:
+  using ObjectRef = std::uint64_t;  // 0 is none
+
+  // The runtime's player class and its static field holding the app's current activity.
+  static constexpr const char* PLAYER_CLASS = "org.tarnvale.runtime.Player";
+  static constexpr const char* CURRENT_ACTIVITY_FIELD = "currentActivity";
+  // The platform-side headset detector: constructed with the current activity; its
+  // method DETECT_METHOD takes no arguments and answers whether wired headphones are in.
+  static constexpr const char* HEADSET_DETECTOR_CLASS = "org.tarnvale.runtime.DetectHeadset";
+  static constexpr const char* DETECT_METHOD = "_Detect";
+
+  virtual ~PlatformBridge() = default;
+  virtual ObjectRef FindClass(const std::string& className) = 0;
+  virtual ObjectRef GetStaticObjectField(ObjectRef classRef, const std::string& field) = 0;
+  virtual ObjectRef NewObject(const std::string& className, const std::vector<ObjectRef>& arguments) = 0;
+  virtual bool CallBooleanMethod(ObjectRef object, const std::string& method) = 0;
+  virtual void Release(ObjectRef ref) = 0;
+
+  static PlatformBridge& Current();
+  static void Install(std::shared_ptr<PlatformBridge> bridge);
+};
+
+}  // namespace Engine

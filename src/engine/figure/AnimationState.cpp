@@ -1,0 +1,339 @@
+#include "engine/figure/AnimationState.h"
+
+#include <algorithm>
+#include <cmath>
+#include <stdexcept>
+
+#include "engine/core/Lifecycle.h"
+
+namespace Engine {
+namespace {
+
+constexpr double kEps = AnimationState::kTimeEpsilon;
+
+bool Reached(double time, double mark) { return time + kEps >= mark; }
+
+// Where the entry after `last` starts when it is queued with a delay of 0: the end of
+// `last`, or for a looping entry the end of the loop it is in now.
+double CompleteTime(const TrackEntry& last) {
+  const double duration = last.animation.duration;
+  if (duration > kEps) {
+    if (last.loop) return duration * (std::floor((last.trackTime + kEps) / duration) + 1);
+    return std::max(duration, last.trackTime);
+  }
+  return last.trackTime;
+}
+
+}  // namespace
+
+AnimationState::AnimationState(std::shared_ptr<const FigureData> data) : data_(std::move(data)) {
+  if (!data_) throw std::invalid_argument("An animation state needs figure data.");
+  rotation_.resize(static_cast<std::size_t>(data_->ChannelCount()));
+  for (int c = 0; c < data_->ChannelCount(); ++c) rotation_[static_cast<std::size_t>(c)] = data_->IsRotationChannel(c);
+}
+
+AnimationState::Track& AnimationState::GetTrack(int track) {
+  if (track < 0) throw std::out_of_range("Track index must not be negative: " + std::to_string(track));
+  if (static_cast<std::size_t>(track) >= tracks_.size()) tracks_.resize(static_cast<std::size_t>(track) + 1);
+  return tracks_[static_cast<std::size_t>(track)];
+}
+
+std::shared_ptr<TrackEntry> AnimationState::SetAnimation(int track, const std::string& animation, bool loop) {
+  return Set(track, data_->GetAnimation(animation), loop, std::nullopt);
+}
+
+std::shared_ptr<TrackEntry> AnimationState::AddAnimation(int track, const std::string& animation, bool loop,
+                                                         double delay) {
+  return Add(track, data_->GetAnimation(animation), loop, delay, std::nullopt);
+}
+
+std::shared_ptr<TrackEntry> AnimationState::SetEmptyAnimation(int track, double mix) {
+  return Set(track, Animation::Empty(), false, std::max(0.0, mix));
+}
+
+std::shared_ptr<TrackEntry> AnimationState::AddEmptyAnimation(int track, double mix, double delay) {
+  return Add(track, Animation::Empty(), false, delay, std::max(0.0, mix));
+}
+
+std::shared_ptr<TrackEntry> AnimationState::Set(int track, const Animation& animation, bool loop,
+                                                std::optional<double> mix) {
+  Track& t = GetTrack(track);
+  std::shared_ptr<TrackEntry> entry(new TrackEntry(animation, track, loop));
+  std::shared_ptr<TrackEntry> old = t.current;
+  if (old) {
+    entry->mixDuration = mix.value_or(data_->Mix(old->animation, animation));
+    // An entry that was never shown has nothing to fade from; keep fading what was.
+    std::shared_ptr<TrackEntry> from = old->firstWindow_ ? old->from_ : old;
+    if (entry->mixDuration > 0) entry->from_ = std::move(from);
+    EndEntry(old);
+  } else {
+    entry->mixDuration = mix.value_or(0);
+  }
+  DropQueue(t);
+  MakeCurrent(t, entry);
+  Drain();
+  return entry;
+}
+
+std::shared_ptr<TrackEntry> AnimationState::Add(int track, const Animation& animation, bool loop, double delay,
+                                                std::optional<double> mix) {
+  Track& t = GetTrack(track);
+  std::shared_ptr<TrackEntry> entry(new TrackEntry(animation, track, loop));
+  const std::shared_ptr<TrackEntry>& last = t.queue.empty() ? t.current : t.queue.back();
+  if (!last) {
+    entry->mixDuration = mix.value_or(0);
+    if (delay <= 0) {
+      MakeCurrent(t, entry);
+      Drain();
+      return entry;
+    }
+    entry->delay = delay;
+    t.waited = 0;
+    t.queue.push_back(entry);
+    return entry;
+  }
+  entry->mixDuration = mix.value_or(data_->Mix(last->animation, animation));
+  if (delay <= 0) {
+    entry->autoDelay_ = true;
+    entry->delayBase_ = CompleteTime(*last) + delay;
+    entry->delay = entry->computedDelay_ = std::max(0.0, entry->delayBase_ - entry->mixDuration);
+  } else {
+    entry->delay = delay;
+  }
+  t.queue.push_back(entry);
+  return entry;
+}
+
+void AnimationState::MakeCurrent(Track& t, std::shared_ptr<TrackEntry> entry) {
+  t.current = std::move(entry);
+  t.waited = 0;
+  Queue(NoticeKind::Start, t.current);
+}
+
+void AnimationState::EndEntry(const std::shared_ptr<TrackEntry>& entry) {
+  if (entry->ended_) return;
+  entry->ended_ = true;
+  Queue(NoticeKind::End, entry);
+}
+
+void AnimationState::DropQueue(Track& t) {
+  auto queue = std::move(t.queue);
+  t.queue.clear();
+  for (auto& e : queue) EndEntry(e);
+}
+
+void AnimationState::ClearTrack(int track) {
+  if (track < 0 || static_cast<std::size_t>(track) >= tracks_.size()) return;
+  Track& t = tracks_[static_cast<std::size_t>(track)];
+  if (t.current) EndEntry(t.current);
+  DropQueue(t);
+  t.current.reset();
+  t.waited = 0;
+  Drain();
+}
+
+void AnimationState::ClearTracks() {
+  for (std::size_t i = 0; i < tracks_.size(); ++i) {
+    Track& t = tracks_[i];
+    if (t.current) EndEntry(t.current);
+    DropQueue(t);
+    t.current.reset();
+    t.waited = 0;
+  }
+  Drain();
+}
+
+std::shared_ptr<TrackEntry> AnimationState::GetCurrent(int track) const {
+  if (track < 0 || static_cast<std::size_t>(track) >= tracks_.size()) return nullptr;
+  return tracks_[static_cast<std::size_t>(track)].current;
+}
+
+std::vector<std::shared_ptr<TrackEntry>> AnimationState::GetQueued(int track) const {
+  if (track < 0 || static_cast<std::size_t>(track) >= tracks_.size()) return {};
+  const auto& q = tracks_[static_cast<std::size_t>(track)].queue;
+  return {q.begin(), q.end()};
+}
+
+// ---- advancing ----
+
+void AnimationState::Update(double seconds) {
+  if (!(seconds > 0)) return;
+  for (Track& t : tracks_) UpdateTrack(t, seconds);
+}
+
+double AnimationState::StartDelay(TrackEntry& queued) const {
+  // A delay written by hand wins; otherwise the start follows the entry's mix duration,
+  // which its owner may still change after queueing it.
+  if (queued.autoDelay_ && queued.delay == queued.computedDelay_)
+    queued.delay = queued.computedDelay_ = std::max(0.0, queued.delayBase_ - queued.mixDuration);
+  else
+    queued.autoDelay_ = false;
+  return queued.delay;
+}
+
+void AnimationState::UpdateTrack(Track& t, double delta) {
+  double remaining = delta;
+  bool justStarted = false;
+  if (!t.current) {
+    if (t.queue.empty()) return;
+    t.waited += delta;
+    const double wait = t.queue.front()->delay;
+    if (!Reached(t.waited, wait)) return;
+    remaining = std::clamp(t.waited - wait, 0.0, delta);
+    auto next = t.queue.front();
+    t.queue.pop_front();
+    MakeCurrent(t, next);
+    justStarted = true;
+  }
+
+  for (;;) {
+    const std::shared_ptr<TrackEntry> current = t.current;
+    const double from = current->trackTime;
+    const double step = remaining * std::max(0.0f, current->timeScale);  // no running backwards
+    const double to = from + step;
+    const std::shared_ptr<TrackEntry> next = t.queue.empty() ? nullptr : t.queue.front();
+    const double nextDelay = next ? StartDelay(*next) : 0;
+    const bool handOver = next && Reached(to, nextDelay);
+
+    if (step > 0 || justStarted) QueueWindow(current, from, handOver ? std::clamp(nextDelay, from, to) : to);
+    current->trackTime = to;
+    if (!justStarted) UpdateMix(*current, remaining);
+    if (!handOver) break;
+
+    const double leftover =
+        current->timeScale > 0 ? std::clamp((to - nextDelay) / current->timeScale, 0.0, remaining) : 0.0;
+    t.queue.pop_front();
+    EndEntry(current);
+    next->from_ = next->mixDuration > 0 ? current : nullptr;
+    next->mixTime_ = leftover;
+    if (next->from_ && Reached(next->mixTime_, next->mixDuration)) next->from_.reset();
+    MakeCurrent(t, next);
+    remaining = leftover;
+    justStarted = true;
+  }
+
+  const std::shared_ptr<TrackEntry>& current = t.current;
+  if (current->IsEmptyAnimation() && t.queue.empty() && !current->from_ && !current->firstWindow_) {
+    EndEntry(current);
+    t.current.reset();
+  }
+}
+
+void AnimationState::UpdateMix(TrackEntry& entry, double delta) {
+  TrackEntry* from = entry.from_.get();
+  if (!from) return;
+  from->trackTime += delta * from->timeScale;
+  UpdateMix(*from, delta);
+  entry.mixTime_ += delta;
+  if (entry.mixDuration <= 0 || Reached(entry.mixTime_, entry.mixDuration)) entry.from_.reset();
+}
+
+void AnimationState::QueueWindow(const std::shared_ptr<TrackEntry>& entry, double from, double to) {
+  if (entry->ended_) return;
+  const bool first = entry->firstWindow_;
+  entry->firstWindow_ = false;
+  const double duration = entry->animation.duration;
+
+  if (!entry->loop || duration <= kEps) {
+    QueueEvents(entry, from, first, std::min(to, duration));
+    if (Reached(to, duration) && (first || !Reached(from, duration))) Queue(NoticeKind::Complete, entry);
+    return;
+  }
+
+  const double fromCycle = std::floor((from + kEps) / duration);
+  const double toCycle = std::floor((to + kEps) / duration);
+  const double fromLocal = from - fromCycle * duration;
+  const double toLocal = to - toCycle * duration;
+  if (toCycle <= fromCycle) {
+    QueueEvents(entry, fromLocal, first, toLocal);
+    return;
+  }
+  QueueEvents(entry, fromLocal, first, duration);
+  Queue(NoticeKind::Complete, entry);
+  // The new loop from its start, but each event at most once per update: a frame
+  // longer than a loop already raised the events after fromLocal.
+  QueueEvents(entry, 0, true, std::min(toLocal, first ? fromLocal - 2 * kEps : fromLocal));
+}
+
+void AnimationState::QueueEvents(const std::shared_ptr<TrackEntry>& entry, double lo, bool loClosed, double hi) {
+  for (const FigureEvent& e : entry->animation.events) {
+    const double t = e.time;
+    if (t > hi + kEps) break;
+    const bool after = loClosed ? t + kEps >= lo : t > lo + kEps;
+    if (after) Queue(NoticeKind::Event, entry, &e);
+  }
+}
+
+// ---- posing ----
+
+void AnimationState::Apply(Skeleton& skeleton) {
+  if (&skeleton.Data() != data_.get()) throw std::invalid_argument("The skeleton belongs to another figure.");
+  pose_ = data_->SetupChannels();
+  for (const Track& t : tracks_) {
+    if (!t.current) continue;
+    base_ = pose_;
+    Evaluate(*t.current, base_, pose_, 0);
+  }
+  skeleton.ReadChannels(pose_);
+  for (const Track& t : tracks_)
+    if (t.current && t.current->alpha > 0)
+      t.current->animation.ApplyAttachments(static_cast<float>(t.current->AnimationTime()), skeleton);
+  skeleton.UpdateWorldTransforms();
+  Drain();
+}
+
+void AnimationState::Evaluate(const TrackEntry& entry, const std::vector<float>& base, std::vector<float>& out,
+                              std::size_t depth) {
+  const float time = static_cast<float>(entry.AnimationTime());
+  const float* setup = data_->SetupChannels().data();
+  if (!entry.from_) {
+    out = base;
+    if (entry.alpha > 0) entry.animation.Blend(time, entry.alpha, setup, base.data(), out.data());
+    return;
+  }
+  Evaluate(*entry.from_, base, out, depth + 1);
+  if (scratch_.size() <= depth) scratch_.resize(depth + 1);
+  std::vector<float>& own = scratch_[depth];
+  own = base;
+  if (entry.alpha > 0) entry.animation.Blend(time, entry.alpha, setup, base.data(), own.data());
+  const float mix = entry.mixDuration > 0 ? static_cast<float>(std::min(1.0, entry.mixTime_ / entry.mixDuration)) : 1;
+  for (std::size_t c = 0; c < out.size(); ++c)
+    out[c] = rotation_[c] ? BlendAngle(out[c], own[c], mix) : out[c] + (own[c] - out[c]) * mix;
+}
+
+// ---- notifications ----
+
+void AnimationState::Queue(NoticeKind kind, const std::shared_ptr<TrackEntry>& entry, const FigureEvent* ev) {
+  notices_.push_back({kind, entry, ev});
+}
+
+void AnimationState::Drain() {
+  if (draining_) return;  // the running drain raises what handlers add
+  draining_ = true;
+  for (std::size_t i = 0; i < notices_.size(); ++i) {
+    const Notice n = notices_[i];
+    TrackEntry& e = *n.entry;
+    switch (n.kind) {
+      case NoticeKind::Start:
+        Lifecycle::Guard([&] { e.start.Raise(e); });
+        Lifecycle::Guard([&] { start.Raise(e); });
+        break;
+      case NoticeKind::Complete:
+        Lifecycle::Guard([&] { e.complete.Raise(e); });
+        Lifecycle::Guard([&] { complete.Raise(e); });
+        break;
+      case NoticeKind::End:
+        Lifecycle::Guard([&] { e.end.Raise(e); });
+        Lifecycle::Guard([&] { end.Raise(e); });
+        break;
+      case NoticeKind::Event:
+        Lifecycle::Guard([&] { e.event.Raise(e, *n.event); });
+        Lifecycle::Guard([&] { event.Raise(e, *n.event); });
+        break;
+    }
+  }
+  notices_.clear();
+  draining_ = false;
+}
+
+}  // namespace Engine

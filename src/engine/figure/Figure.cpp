@@ -1,0 +1,73 @@
+#include "engine/figure/Figure.h"
+
+#include <algorithm>
+#include <stdexcept>
+#include <vector>
+
+#include "engine/core/Application.h"
+#include "engine/core/Lifecycle.h"
+#include "engine/core/Object.h"
+#include "engine/core/Statics.h"
+#include "engine/core/Time.h"
+
+namespace Engine {
+namespace {
+
+// Figures that are active and enabled, in the order they became so.
+struct Registry {
+  std::vector<Ref<Figure>> figures;
+};
+
+Registry& R() {
+  static Registry r;
+  static const bool registered = [] {
+    Statics::OnReset([] { R().figures.clear(); });
+    return true;
+  }();
+  (void)registered;
+  return r;
+}
+
+void AdvanceAll() {
+  const double seconds = TicksToSeconds(Time::DeltaTicks());
+  const auto figures = R().figures;  // a handler may enable or disable figures
+  for (const Ref<Figure>& ref : figures) {
+    Figure* f = ref.Get();
+    if (f && f->IsActiveAndEnabled()) Lifecycle::Guard([&] { f->Advance(seconds); });
+  }
+}
+
+std::shared_ptr<const FigureData> Checked(std::shared_ptr<const FigureData> data) {
+  if (!data) throw std::invalid_argument("A figure needs figure data.");
+  return data;
+}
+
+}  // namespace
+
+Figure::Figure(std::shared_ptr<const FigureData> data)
+    : data_(Checked(std::move(data))), skeleton_(data_), state_(std::make_unique<AnimationState>(data_)) {}
+
+void Figure::Install() { Application::SetHook(Phase::Figures, "figures", AdvanceAll); }
+
+void Figure::SetAttachment(const std::string& slot, const std::string& attachment) {
+  skeleton_.SetAttachment(slot, attachment);
+}
+
+void Figure::SetToSetupPose() {
+  skeleton_.SetToSetupPose();
+  skeleton_.UpdateWorldTransforms();
+}
+
+void Figure::Advance(double seconds) {
+  state_->Update(seconds * timeScale);
+  state_->Apply(skeleton_);
+}
+
+void Figure::OnEnable() { R().figures.emplace_back(this); }
+
+void Figure::OnDisable() {
+  auto& list = R().figures;
+  std::erase_if(list, [this](const Ref<Figure>& r) { return r.Get() == this || !r; });
+}
+
+}  // namespace Engine

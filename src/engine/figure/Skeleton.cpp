@@ -1,0 +1,156 @@
+#include "engine/figure/Skeleton.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+#include <stdexcept>
+
+#include "engine/figure/FigureErrors.h"
+
+namespace Engine {
+namespace {
+
+struct Extent {
+  float minX = std::numeric_limits<float>::infinity(), minY = minX;
+  float maxX = -std::numeric_limits<float>::infinity(), maxY = maxX;
+  void Add(Vec2 p) {
+    minX = std::min(minX, p.x);
+    minY = std::min(minY, p.y);
+    maxX = std::max(maxX, p.x);
+    maxY = std::max(maxY, p.y);
+  }
+  bool Empty() const { return minX > maxX; }
+};
+
+void AddBox(Extent& e, const Affine2D& t, float halfW, float halfH) {
+  for (float sx : {-1.0f, 1.0f})
+    for (float sy : {-1.0f, 1.0f}) e.Add(t.Apply({sx * halfW, sy * halfH}));
+}
+
+// The exact box of an ellipse with half axes (rx, ry) under an affine transform.
+void AddEllipse(Extent& e, const Affine2D& t, float rx, float ry) {
+  const float hx = std::sqrt(t.a * t.a * rx * rx + t.b * t.b * ry * ry);
+  const float hy = std::sqrt(t.c * t.c * rx * rx + t.d * t.d * ry * ry);
+  e.Add({t.x - hx, t.y - hy});
+  e.Add({t.x + hx, t.y + hy});
+}
+
+}  // namespace
+
+Skeleton::Skeleton(std::shared_ptr<const FigureData> data) : data_(std::move(data)) {
+  if (!data_) throw std::invalid_argument("A skeleton needs figure data.");
+  parts_.resize(data_->Parts().size());
+  world_.resize(data_->Parts().size());
+  slots_.resize(data_->Slots().size());
+  for (std::size_t i = 0; i < slots_.size(); ++i) {
+    slots_[i].data = &data_->Slots()[i];
+    slots_[i].index = static_cast<int>(i);
+  }
+  SetToSetupPose();
+  UpdateWorldTransforms();
+}
+
+Slot* Skeleton::FindSlot(const std::string& name) {
+  const int i = data_->FindSlot(name);
+  return i < 0 ? nullptr : &slots_[static_cast<std::size_t>(i)];
+}
+
+const Slot* Skeleton::FindSlot(const std::string& name) const {
+  const int i = data_->FindSlot(name);
+  return i < 0 ? nullptr : &slots_[static_cast<std::size_t>(i)];
+}
+
+void Skeleton::SetAttachment(const std::string& slot, const std::string& attachment) {
+  Slot* s = FindSlot(slot);
+  if (!s) throw FigureNameError("Slot not found: " + slot);
+  if (attachment.empty()) {
+    s->attachment = -1;
+    return;
+  }
+  const int index = s->data->FindAttachment(attachment);
+  if (index < 0) throw FigureNameError("Attachment not found: " + attachment + " (slot " + slot + ")");
+  s->attachment = index;
+}
+
+void Skeleton::SetAttachmentIndex(int slot, int attachment) {
+  slots_.at(static_cast<std::size_t>(slot)).attachment = attachment;
+}
+
+void Skeleton::SetToSetupPose() {
+  SetPartsToSetupPose();
+  SetSlotsToSetupPose();
+}
+
+void Skeleton::SetPartsToSetupPose() {
+  for (std::size_t i = 0; i < parts_.size(); ++i) parts_[i] = data_->Parts()[i].setup;
+}
+
+void Skeleton::SetSlotsToSetupPose() {
+  for (Slot& s : slots_) {
+    s.color = s.data->color;
+    s.attachment = s.data->defaultAttachment;
+  }
+}
+
+void Skeleton::ReadChannels(const std::vector<float>& channels) {
+  const float* c = channels.data();
+  for (PartPose& p : parts_) {
+    p = {c[0], c[1], c[2], c[3], c[4]};
+    c += kPartChannels;
+  }
+  for (Slot& s : slots_) {
+    s.color = {c[0], c[1], c[2], c[3]};
+    c += kSlotChannels;
+  }
+}
+
+void Skeleton::UpdateWorldTransforms() {
+  const auto& parts = data_->Parts();
+  for (std::size_t i = 0; i < parts_.size(); ++i) {
+    const PartPose& p = parts_[i];
+    const Affine2D local = Affine2D::FromPose(p.x, p.y, p.rotation, p.scaleX, p.scaleY);
+    const int parent = parts[i].parent;
+    world_[i] = parent < 0 ? local : world_[static_cast<std::size_t>(parent)] * local;
+  }
+}
+
+void Skeleton::CollectPlacements(std::vector<AttachmentPlacement>& out) const {
+  out.clear();
+  for (const Slot& s : slots_) {
+    const Attachment* a = s.GetAttachment();
+    if (!a || s.color.a <= 0) continue;
+    out.push_back({s.index, a, world_[static_cast<std::size_t>(s.data->part)] * a->LocalTransform(), s.color});
+  }
+}
+
+std::vector<AttachmentPlacement> Skeleton::Placements() const {
+  std::vector<AttachmentPlacement> out;
+  CollectPlacements(out);
+  return out;
+}
+
+Rect Skeleton::Bounds() const {
+  Extent e;
+  for (const AttachmentPlacement& p : Placements()) {
+    const Attachment& a = *p.attachment;
+    const float outline = a.hasOutline ? a.outlineWidth : 0;
+    switch (a.type) {
+      case AttachmentType::Image:
+        AddBox(e, p.transform, a.width / 2, a.height / 2);
+        break;
+      case AttachmentType::Rectangle:
+        AddBox(e, p.transform, (a.width + outline) / 2, (a.height + outline) / 2);
+        break;
+      case AttachmentType::Ellipse:
+        AddEllipse(e, p.transform, (a.width + outline) / 2, (a.height + outline) / 2);
+        break;
+      case AttachmentType::Polygon:
+        for (Vec2 q : a.points) e.Add(p.transform.Apply(q));
+        break;
+    }
+  }
+  if (e.Empty()) return {};
+  return {e.minX, e.minY, e.maxX - e.minX, e.maxY - e.minY};
+}
+
+}  // namespace Engine

@@ -1,0 +1,21 @@
+// Store: a persistent set of named 32-bit integers, the only thing the app keeps
+// between runs. Implementations: MemoryStore (tests, preview runs) and FileStore (the
+// desktop: every change is on disk before the call returns).
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+namespace Engine {
+
+class Store {
+ public:
+  virtual ~Store() = default;
+  virtual std::int32_t GetInt(const std::string& key, std::int32_t defaultValue = 0) const = 0;
+  virtual void SetInt(const std::string& key, std::int32_t value) = 0;
+  virtual bool HasKey(const std::string& key) const = 0;
+  virtual void DeleteKey(const std::string& key) = 0;
+  virtual void DeleteAll() = 0;
+};
+
+}  // namespace Engine

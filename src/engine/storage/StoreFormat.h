@@ -1,0 +1,24 @@
+// StoreFormat: the bytes of a store file.
+//   "TVSTORE1"                       magic and version
+//   u32 count                        then per entry, sorted by key:
+//     u32 key length, key bytes, i32 value
+//   u32 CRC-32 of everything before it
+// All numbers little-endian. Anything that does not match exactly (another file, a
+// truncated or altered one) decodes as none.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "engine/storage/MemoryStore.h"
+
+namespace Engine {
+
+class StoreFormat {
+ public:
+  static std::string Encode(const MemoryStore::Entries& entries);
+  static std::optional<MemoryStore::Entries> Decode(std::string_view bytes);
+};
+
+}  // namespace Engine

@@ -1,0 +1,36 @@
+#include "engine/storage/StorePaths.h"
+
+#include <pwd.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <stdexcept>
+#include <vector>
+
+namespace Engine {
+namespace {
+
+std::filesystem::path HomeFolder() {
+  if (const char* home = std::getenv("HOME"); home && *home) return home;
+  long size = ::sysconf(_SC_GETPW_R_SIZE_MAX);
+  std::vector<char> buffer(size > 0 ? static_cast<std::size_t>(size) : 16384);
+  passwd entry{};
+  passwd* found = nullptr;
+  if (::getpwuid_r(::getuid(), &entry, buffer.data(), buffer.size(), &found) == 0 && found && found->pw_dir &&
+      *found->pw_dir)
+    return found->pw_dir;
+  throw std::runtime_error("No home folder: HOME is not set and the user has no entry in the password database.");
+}
+
+}  // namespace
+
+std::filesystem::path StorePaths::DataFolder() {
+  // A relative XDG_DATA_HOME is invalid and must be ignored.
+  if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg == '/')
+    return std::filesystem::path(xdg) / "tarnvale";
+  return HomeFolder() / ".local" / "share" / "tarnvale";
+}
+
+std::filesystem::path StorePaths::DesktopStoreFile() { return DataFolder() / "progress.store"; }
+
+}  // namespace Engine
