@@ -1,7 +1,7 @@
 // The flames of one forest fire. A fire shows two to four flames in all, drawn when the
 // forest catches fire: one or two appear at the half stage, the rest when it grows to
 // full. Which flame pictures appear, and on which figure tracks, depends on the side the
-// fire comes from, so the flames gather on the side the fire is heading for.
+// fire comes from: the first flames show on that side of the forest.
 #pragma once
 
 #include <array>
