@@ -1,8 +1,9 @@
 // Frame cost of a busy headless scene: 1,000 objects (each with a component that
-// updates), 200 running tweens and 20 routines, run at 60 Hz. This is the baseline
+// updates), 200 running tweens, 100 animated figures and 20 routines, run at 60 Hz. This is the baseline
 // that later work on the runtime layer is held to.
 #include <benchmark/benchmark.h>
 
+#include "BenchFigures.h"
 #include "engine/backend/headless/Harness.h"
 #include "engine/core/GameObject.h"
 #include "engine/tween/Tweens.h"
@@ -49,6 +50,7 @@ void BuildBusyScene() {
 void BM_BusySceneFrame(benchmark::State& state) {
   Engine::Headless::Harness harness;
   BuildBusyScene();
+  BenchSupport::MakeFigures();
   harness.RunFrames(2);
   for (auto _ : state) harness.RunFrames(1);
   state.counters["tweens"] = static_cast<double>(Engine::Tweens::RunningCount());

@@ -9,6 +9,7 @@
 #include "engine/core/Object.h"
 #include "engine/core/Statics.h"
 #include "engine/core/Time.h"
+#include "engine/resources/Resources.h"
 
 namespace Engine {
 namespace {
@@ -47,7 +48,13 @@ std::shared_ptr<const FigureData> Checked(std::shared_ptr<const FigureData> data
 Figure::Figure(std::shared_ptr<const FigureData> data)
     : data_(Checked(std::move(data))), skeleton_(data_), state_(std::make_unique<AnimationState>(data_)) {}
 
-void Figure::Install() { Application::SetHook(Phase::Figures, "figures", AdvanceAll); }
+void Figure::Install() {
+  Application::SetHook(Phase::Figures, "figures", AdvanceAll);
+  // Figure data is read-only once loaded; the cache shares one copy among all figures.
+  Resources::RegisterLoader<FigureData>({".json"}, [](const ResourceFile& file) {
+    return std::const_pointer_cast<FigureData>(FigureData::Parse(file.ReadBytes(), file.path));
+  });
+}
 
 void Figure::SetAttachment(const std::string& slot, const std::string& attachment) {
   skeleton_.SetAttachment(slot, attachment);

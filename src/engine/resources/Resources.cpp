@@ -139,6 +139,11 @@ std::vector<fs::path> Resources::DefaultRoots() {
 #else
   roots.emplace_back("assets");
 #endif
+  // Placeholders made at build time come after the committed assets, so a real file
+  // dropped into assets/ (the toy's own signal clips) takes precedence.
+#ifdef TARNVALE_GENERATED_ASSETS_DIR
+  roots.emplace_back(TARNVALE_GENERATED_ASSETS_DIR);
+#endif
   return roots;
 }
 

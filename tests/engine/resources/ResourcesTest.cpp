@@ -160,9 +160,11 @@ TEST(ResourceRootsTest, EnvironmentListsTheDefaultRoots) {
   ::setenv("TARNVALE_ASSETS", "/a/assets:/b/assets", 1);
   EXPECT_THAT(Resources::DefaultRoots(), ElementsAre("/a/assets", "/b/assets"));
   ::unsetenv("TARNVALE_ASSETS");
+  // Without it: the project's assets, then the placeholders generated at build time.
   auto fallback = Resources::DefaultRoots();
-  ASSERT_EQ(fallback.size(), 1u);
+  ASSERT_EQ(fallback.size(), 2u);
   EXPECT_EQ(fallback[0].filename(), "assets");
+  EXPECT_EQ(fallback[1], std::filesystem::path(TARNVALE_GENERATED_ASSETS_DIR));
   if (saved) ::setenv("TARNVALE_ASSETS", restore.c_str(), 1);
 }
 
