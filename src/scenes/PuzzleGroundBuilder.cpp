@@ -1,17 +1,14 @@
 #include "scenes/PuzzleGroundBuilder.h"
 
 #include <cmath>
-#include <map>
 #include <memory>
 #include <stdexcept>
 
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
-#include "engine/core/Statics.h"
 #include "engine/figure/Figure.h"
 #include "engine/figure/FigureData.h"
 #include "engine/resources/Resources.h"
-#include "engine/resources/TextAsset.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/Image.h"
@@ -32,22 +29,9 @@ using Engine::Vec2;
 using PuzzleMode::GameInfo;
 using PuzzleMode::HexGrid;
 
-// Parsed figure data, shared by every figure made from the same file.
-std::map<std::string, std::shared_ptr<const Engine::FigureData>>& FigureCache() {
-  static std::map<std::string, std::shared_ptr<const Engine::FigureData>> cache = [] {
-    Engine::Statics::OnReset([] { FigureCache().clear(); });
-    return std::map<std::string, std::shared_ptr<const Engine::FigureData>>{};
-  }();
-  return cache;
-}
-
 std::shared_ptr<const Engine::FigureData> LoadFigure(const std::string& path) {
-  auto& cache = FigureCache();
-  if (auto it = cache.find(path); it != cache.end()) return it->second;
-  auto text = Engine::Resources::Load<Engine::TextAsset>(path);
-  if (!text) throw std::runtime_error("Figure <" + path + "> not found.");
-  auto data = Engine::FigureData::Parse(text->Text(), path);
-  cache[path] = data;
+  auto data = Engine::Resources::Load<Engine::FigureData>(path);
+  if (!data) throw std::runtime_error("Figure <" + path + "> not found.");
   return data;
 }
 
