@@ -12,6 +12,7 @@
 #include "engine/backend/headless/Harness.h"
 #include "engine/core/Event.h"
 #include "engine/core/Time.h"
+#include "engine/device/Screen.h"
 #include "engine/figure/Figure.h"
 #include "engine/resources/Resources.h"
 #include "modes/puzzle/DragonScript.h"
@@ -58,12 +59,13 @@ struct Records {
 
 class GroundFixture : public ::testing::Test, protected Records {
  protected:
-  // Builds `level` and runs its first frame.
-  void Build(int level) {
+  // Builds `level` for a screen of that many pixels and runs its first frame.
+  void Build(int level, int screenWidth = 1920, int screenHeight = 1080) {
     // A fresh runtime for every build, so a test can build several levels in turn.
     subs.Clear();
     harness.reset();
     harness = std::make_unique<Engine::Headless::Harness>();
+    Engine::Screen::SetSize(screenWidth, screenHeight);
     static_cast<Records&>(*this) = Records{};
     auto roots = Engine::Resources::DefaultRoots();
     roots.emplace_back(TARNVALE_GENERATED_ASSETS_DIR);
