@@ -56,7 +56,7 @@ void GroundElementScript::Start() {
   if (isDragonOn_) SetDragonOn();
 
   if (ground_ == GroundType::Terrain && activeSkel_) {
-    // The goal mark replaces the dragon's: both play on the forest's own track.
+    // The goal mark replaces the dragon's: both play on track 0 of the open ground.
     if (number == GameInfo::GoalTile())
       activeSkel_->GetState().SetAnimation(0, GOAL_ANIM, true);
     else if (number == GameInfo::AttackTile())
