@@ -4,6 +4,7 @@
 #include <memory>
 #include <stdexcept>
 
+#include "audio/SfxPlayerScript.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/figure/Figure.h"
@@ -72,6 +73,13 @@ void BuildTiles(GameObject* groundObject, bool small) {
   }
 }
 }  // namespace
+
+SfxPlayerScript* PuzzleGroundBuilder::BuildSoundEffectPlayer() {
+  Engine::BuildScope scope;
+  auto* o = GameObject::Create("SfxPlayer");
+  o->AddComponent<Engine::AudioSource>()->SetPlayOnAwake(false);
+  return o->AddComponent<SfxPlayerScript>();
+}
 
 Vec2 PuzzleGroundBuilder::TilePosition(int number, bool smallGround) {
   const HexGrid grid(smallGround ? GameInfo::GroundSize::Small : GameInfo::GroundSize::Big);

@@ -8,6 +8,10 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Math.h"
 
+namespace Tarnvale {
+class SfxPlayerScript;
+}
+
 namespace Tarnvale::PuzzleMode {
 class DragonScript;
 class FireCounterScript;
@@ -52,6 +56,10 @@ class PuzzleGroundBuilder {
   // object on a canvas); without one, under a new canvas of its own at the scene root.
   static Result Build(int level, Engine::GameObject* canvas, const Layout& layout);
   static Result Build(int level, Engine::GameObject* canvas = nullptr);
+
+  // The sound-effect player that the dragon and the shield play through, for a field
+  // built without the scene around it (a scene brings its own).
+  static SfxPlayerScript* BuildSoundEffectPlayer();
 
   // Where tile `number` stands, from the centre of the ground, on a ground of that size.
   static Engine::Vec2 TilePosition(int number, bool smallGround);

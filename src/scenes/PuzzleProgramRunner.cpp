@@ -124,6 +124,7 @@ PuzzleProgramRunner::Outcome PuzzleProgramRunner::Run(int level, const std::vect
   auto roots = Engine::Resources::DefaultRoots();
   roots.emplace_back(TARNVALE_GENERATED_ASSETS_DIR);
   Engine::Resources::SetRoots(roots);
+  PuzzleGroundBuilder::BuildSoundEffectPlayer();
   const auto field = PuzzleGroundBuilder::Build(level);
   harness.RunFrames(1);
 

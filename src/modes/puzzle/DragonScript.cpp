@@ -2,6 +2,10 @@
 
 #include <string>
 
+#include "audio/AudioManager.h"
+#include "audio/SfxKeys.h"
+#include "audio/SfxPlayerScript.h"
+
 #include "engine/core/GameObject.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/RectTransform.h"
@@ -9,9 +13,6 @@
 #include "modes/puzzle/HexGrid.h"
 
 namespace Tarnvale::PuzzleMode {
-namespace {
-void PlaySfx(const char*, float) {}
-}  // namespace
 
 std::string DragonScript::AttackForestEvent(int distance) {
   const int k = distance >= FOREST_DISTANCE_MIN && distance <= FOREST_DISTANCE_MAX ? distance : FOREST_DISTANCE_MAX;
@@ -79,8 +80,8 @@ void DragonScript::Attack(std::function<void()> attackCallback, int distance) {
   attack->event.Subscribe([awaited = AttackForestEvent(distance), callback = std::move(attackCallback)](
                               Engine::TrackEntry&, const Engine::FigureEvent& e) {
     if (e.name == SFX_EVENT) {
-      PlaySfx(ROAR_SFX, ROAR_SFX_VOLUME);
-      PlaySfx(ATTACK_SFX, ATTACK_SFX_VOLUME);
+      AudioManager::SfxPlayer().Play(SfxKeys::MAIN_ROAR, ROAR_SFX_VOLUME);
+      AudioManager::SfxPlayer().Play(SfxKeys::DRAGON_ATTACK, ATTACK_SFX_VOLUME);
     } else if (e.name == awaited && callback) {
       callback();
     }

@@ -31,9 +31,7 @@ class DragonScript : public AbstractSingletonScript<DragonScript> {
   static constexpr int FOREST_DISTANCE_MIN = 1;
   static constexpr int FOREST_DISTANCE_MAX = 3;
   static constexpr double MOVEMENT_DURATION = 0.8;
-  static constexpr const char* ROAR_SFX = "mainRoar";
   static constexpr float ROAR_SFX_VOLUME = 0.65f;
-  static constexpr const char* ATTACK_SFX = "dragonAttack";
   static constexpr float ATTACK_SFX_VOLUME = 0.15f;
   static constexpr int DAMAGE_TRACK = 1;
 

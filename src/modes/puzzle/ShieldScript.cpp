@@ -3,6 +3,10 @@
 #include <algorithm>
 #include <string>
 
+#include "audio/AudioManager.h"
+#include "audio/SfxKeys.h"
+#include "audio/SfxPlayerScript.h"
+
 #include "modes/puzzle/EndLevelPopupPanelScript.h"
 #include "modes/puzzle/GameControllerScript.h"
 #include "modes/puzzle/GameInfo.h"
@@ -10,9 +14,6 @@
 #include "ui/BottomUiScript.h"
 
 namespace Tarnvale::PuzzleMode {
-namespace {
-void PlaySfx(const char*, float) {}
-}  // namespace
 
 void ShieldScript::Awake() {
   AbstractSingletonScript::Awake();
@@ -50,7 +51,7 @@ void ShieldScript::OnDamage() {
   // A life that has ended takes no further hits: the run stops with the fourth.
   if (life_ >= GameControllerScript::LIFE_MAX) return;
   ++life_;
-  PlaySfx(DAMAGE_SFX, DAMAGE_SFX_VOLUME);
+  AudioManager::SfxPlayer().Play(SfxKeys::DAMAGE, DAMAGE_SFX_VOLUME);
   if (figure) {
     auto& tracks = figure->GetState();
     tracks.ClearTrack(0);

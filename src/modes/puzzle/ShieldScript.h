@@ -16,7 +16,6 @@ class ShieldScript : public AbstractSingletonScript<ShieldScript> {
   static constexpr const char* LOOP_ANIM = "loop";
   static constexpr const char* DAMAGE_ANIM = "damage";
   static constexpr const char* LOAD_ANIM = "load";
-  static constexpr const char* DAMAGE_SFX = "damage";
   static constexpr float DAMAGE_SFX_VOLUME = 1.0f;
 
   static inline Engine::StaticEvent<> LifeEnded;

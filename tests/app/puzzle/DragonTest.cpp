@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "GroundFixture.h"
+#include "engine/backend/headless/Loudspeaker.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/RectTransform.h"
 
@@ -69,6 +70,23 @@ TEST_F(DragonTest, TheAttackCallsBackAtTheEventOfItsDistance) {
     EXPECT_EQ(called, (std::vector<std::int64_t>{frame}));
     EXPECT_EQ(Current(Figure(), 0), "fly2") << "flies on after the attack";
   }
+}
+
+// The roar and the blast sound together at the attack's "sfx-attack" (0.2 s).
+TEST_F(DragonTest, TheAttackRoars) {
+  Build(6);
+  const Engine::Ticks start = Engine::Time::NowTicks();
+  field.dragon->Attack([] {}, 1);
+  RunFrames(90);
+  const auto& speaker = Engine::Headless::Loudspeaker::Current();
+  const auto roar = speaker.SoundsOf("mainRoar");
+  const auto blast = speaker.SoundsOf("dragonAttack");
+  ASSERT_EQ(roar.size(), 1u);
+  ASSERT_EQ(blast.size(), 1u);
+  EXPECT_EQ(roar[0].start - start, 12 * Engine::Headless::Harness::kFrameTicks);
+  EXPECT_EQ(blast[0].start, roar[0].start);
+  EXPECT_NEAR(roar[0].volume, DragonScript::ROAR_SFX_VOLUME, 1e-6);
+  EXPECT_NEAR(blast[0].volume, DragonScript::ATTACK_SFX_VOLUME, 1e-6);
 }
 
 TEST_F(DragonTest, ADamageMakesTheDragonWinceOnItsOwnTrack) {

@@ -11,6 +11,7 @@
 
 #include "engine/backend/headless/Harness.h"
 #include "engine/core/Event.h"
+#include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/device/Screen.h"
 #include "engine/figure/Figure.h"
@@ -70,6 +71,7 @@ class GroundFixture : public ::testing::Test, protected Records {
     auto roots = Engine::Resources::DefaultRoots();
     roots.emplace_back(TARNVALE_GENERATED_ASSETS_DIR);
     Engine::Resources::SetRoots(roots);
+    Tarnvale::Scenes::PuzzleGroundBuilder::BuildSoundEffectPlayer();
     field = Tarnvale::Scenes::PuzzleGroundBuilder::Build(level);
     Record();
     harness->RunFrames(1);
@@ -90,6 +92,10 @@ class GroundFixture : public ::testing::Test, protected Records {
     return harness->RunUntil([this] { return !lastAction.empty() || !lifeEnded.empty(); }, maxFrames);
   }
   void RunFrames(int frames) { harness->RunFrames(frames); }
+  // No name the code asked of a figure or a resource was missing.
+  void TearDown() override {
+    for (const auto& line : Engine::Log::Lines()) EXPECT_EQ(line.find("not found"), std::string::npos) << line;
+  }
   // Runs until the frame `frame` (counted since start-up) has run.
   void RunToFrame(std::int64_t frame) { harness->RunFrames(static_cast<int>(frame - Now())); }
 

@@ -3,6 +3,7 @@
 #include <functional>
 
 #include "GroundFixture.h"
+#include "engine/backend/headless/Loudspeaker.h"
 #include "modes/puzzle/EndLevelPopupPanelScript.h"
 #include "modes/puzzle/GameControllerScript.h"
 #include "ui/BottomUiScript.h"
@@ -73,6 +74,12 @@ TEST_F(ShieldTest, EachHitShowsItsSegment) {
   watch.Add(GroundScript::Damage, [&] { shown.push_back(Current(Figure(), 0)); });
   ASSERT_TRUE(RunToEnd());
   EXPECT_EQ(shown, (std::vector<std::string>{"damage1", "damage2", "damage3"}));
+  const auto sounds = Engine::Headless::Loudspeaker::Current().SoundsOf("damage");
+  ASSERT_EQ(sounds.size(), 3u);
+  for (std::size_t i = 0; i < sounds.size(); ++i) {
+    EXPECT_EQ(sounds[i].start, damage[i] * Engine::Headless::Harness::kFrameTicks);
+    EXPECT_NEAR(sounds[i].volume, 1.0, 1e-6);
+  }
   EXPECT_EQ(Current(Figure(), 0), "loop3");
 }
 
