@@ -27,6 +27,10 @@ class Collider2D : public Component {
   // Whether the world point lies on the shape (edges count).
   bool OverlapPoint(Vec2 worldPoint) const;
   Bounds GetBounds() const;
+
+ protected:
+  void OnEnable() override;
+  void OnDisable() override;
 };
 
 }  // namespace Engine
