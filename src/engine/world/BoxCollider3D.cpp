@@ -3,10 +3,18 @@
 #include <cmath>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Object.h"
+#include "engine/core/Statics.h"
 #include "engine/world/WorldBox.h"
 
 namespace Engine {
 namespace {
+
+struct State {
+  std::vector<Ref<BoxCollider3D>> enabled;
+};
+
+State& S() { return Statics::Resettable<State>(); }
 
 Rect FaceOf(const BoxCollider3D& box) {
   return {box.center.x - box.size.x / 2, box.center.y - box.size.y / 2, box.size.x, box.size.y};
@@ -24,6 +32,19 @@ Bounds BoxCollider3D::GetBounds() const {
   b.center.z += center.z * gameObject().WorldScale().z;
   b.extents.z = depth;
   return b;
+}
+
+std::vector<BoxCollider3D*> BoxCollider3D::EnabledColliders() {
+  std::vector<BoxCollider3D*> out;
+  for (const Ref<BoxCollider3D>& r : S().enabled)
+    if (BoxCollider3D* c = r.Get(); c && c->IsActiveAndEnabled()) out.push_back(c);
+  return out;
+}
+
+void BoxCollider3D::OnEnable() { S().enabled.emplace_back(this); }
+
+void BoxCollider3D::OnDisable() {
+  std::erase_if(S().enabled, [this](const Ref<BoxCollider3D>& r) { return !r || r.Get() == this; });
 }
 
 }  // namespace Engine

@@ -3,6 +3,8 @@
 // lies under the pointer; the enabled flag switches it on and off.
 #pragma once
 
+#include <vector>
+
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
 #include "engine/world/Bounds.h"
@@ -17,6 +19,13 @@ class BoxCollider3D : public Component {
   // Whether the box covers the world point seen along the view axis.
   bool OverlapPoint(Vec2 worldPoint) const;
   Bounds GetBounds() const;
+
+  // Enabled boxes of active objects, in the order they were enabled.
+  static std::vector<BoxCollider3D*> EnabledColliders();
+
+ protected:
+  void OnEnable() override;
+  void OnDisable() override;
 };
 
 }  // namespace Engine
