@@ -1,7 +1,10 @@
 #include "shell/SceneObjectExtensionMethods.h"
 
+#include <memory>
 #include <stdexcept>
+#include <utility>
 
+#include "engine/tween/Tweens.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/world/BoxCollider3D.h"
@@ -61,6 +64,75 @@ void SetColliders(GameObject& go, bool on) {
   }
   for (Engine::Collider2D* c : go.GetComponentsInChildren<Engine::Collider2D>(true)) c->SetEnabled(on);
   for (Engine::BoxCollider3D* c : go.GetComponentsInChildren<Engine::BoxCollider3D>(true)) c->SetEnabled(on);
+}
+
+// One coloured part of an object tree, with the colour it had when a fade or tint began.
+struct Paint {
+  Engine::Ref<Engine::Graphic> graphic;
+  Engine::Ref<Engine::Renderer> renderer;
+  Engine::Color start;
+
+  void Set(Engine::Color c) const {
+    if (Engine::Graphic* g = graphic.Get()) g->color = c;
+    if (Engine::Renderer* r = renderer.Get()) r->SetColor(c);
+  }
+};
+
+std::vector<Paint> PaintsOf(GameObject& go) {
+  std::vector<Paint> paints;
+  go.ForEachInHierarchy([&](GameObject& o) {
+    if (SceneObjectExtensionMethods::IsUIObject(o)) {
+      for (Engine::Graphic* g : o.GetComponents<Engine::Graphic>()) paints.push_back({g, nullptr, g->color});
+    } else {
+      for (Engine::Renderer* r : o.GetComponents<Engine::Renderer>()) paints.push_back({nullptr, r, r->GetColor()});
+    }
+  });
+  return paints;
+}
+
+// A tween of the colours of the whole tree: each part goes from the colour it has when
+// the tween begins to what `target` makes of it.
+Engine::Tween TweenPaints(GameObject& go, double time, std::function<Engine::Color(Engine::Color start)> target) {
+  auto paints = std::make_shared<std::vector<Paint>>();
+  Engine::Ref<GameObject> self = &go;
+  return Engine::Tweens::To(
+             &go,
+             [paints, self] {
+               if (GameObject* o = self.Get()) *paints = PaintsOf(*o);
+               return 0.0f;
+             },
+             [paints, target](float t) {
+               for (const Paint& p : *paints) p.Set(Engine::Lerp(p.start, target(p.start), t));
+             },
+             1.0f, time)
+      .SetEase(Engine::Ease::OutCubic);
+}
+
+// A tween of one float of the object, read and written through the given functions.
+Engine::Tween TweenOf(GameObject& go, std::function<float(GameObject&)> read,
+                      std::function<void(GameObject&, float)> write, float to, double time) {
+  Engine::Ref<GameObject> self = &go;
+  return Engine::Tweens::To(
+             &go, [self, read] { return self ? read(*self.Get()) : 0.0f; },
+             [self, write](float v) {
+               if (GameObject* o = self.Get()) write(*o, v);
+             },
+             to, time)
+      .SetEase(Engine::Ease::InOutCubic);
+}
+
+using Axis = float Vec3::*;
+
+Engine::Tween MoveAxisTo(GameObject& go, Axis axis, float to, double time) {
+  using SOE = SceneObjectExtensionMethods;
+  return TweenOf(
+      go, [axis](GameObject& o) { return SOE::GetPosition(o).*axis; },
+      [axis](GameObject& o, float v) {
+        Vec3 centre = SOE::GetPosition(o);
+        centre.*axis = v;
+        SOE::SetPosition(o, centre);
+      },
+      to, time);
 }
 
 }  // namespace
@@ -222,5 +294,67 @@ bool SceneObjectExtensionMethods::HasGraphicColliders(const GameObject& go) {
 
 void SceneObjectExtensionMethods::EnableColliders(GameObject& go) { SetColliders(go, true); }
 void SceneObjectExtensionMethods::DisableColliders(GameObject& go) { SetColliders(go, false); }
+
+void SceneObjectExtensionMethods::CancelTweens(GameObject& go) { Engine::Tweens::Cancel(&go); }
+
+Engine::Tween SceneObjectExtensionMethods::DelayCall(GameObject& go, double delay, std::function<void()> callback) {
+  return Engine::Tweens::DelayedCall(&go, delay, std::move(callback));
+}
+
+Engine::Tween SceneObjectExtensionMethods::RepeatCall(GameObject& go, int times, double delay,
+                                                      std::function<void()> callback) {
+  return Engine::Tweens::RepeatCall(&go, times, delay, std::move(callback));
+}
+
+Engine::Tween SceneObjectExtensionMethods::FadeIn(GameObject& go, double time) {
+  return TweenPaints(go, time, [](Engine::Color c) { return c.WithAlpha(1); });
+}
+
+Engine::Tween SceneObjectExtensionMethods::FadeOut(GameObject& go, double time) {
+  return TweenPaints(go, time, [](Engine::Color c) { return c.WithAlpha(0); });
+}
+
+Engine::Tween SceneObjectExtensionMethods::TintColor(GameObject& go, Engine::Color color, double time) {
+  return TweenPaints(go, time, [color](Engine::Color) { return color; });
+}
+
+Engine::Tween SceneObjectExtensionMethods::MoveTo(GameObject& go, Vec3 target, double time) {
+  Engine::Ref<GameObject> self = &go;
+  return Engine::Tweens::To(
+             &go, [self] { return self ? GetPosition(*self.Get()) : Vec3{}; },
+             [self](Vec3 v) {
+               if (GameObject* o = self.Get()) SetPosition(*o, v);
+             },
+             target, time)
+      .SetEase(Engine::Ease::InOutCubic);
+}
+
+Engine::Tween SceneObjectExtensionMethods::MoveXTo(GameObject& go, float x, double time) {
+  return MoveAxisTo(go, &Vec3::x, x, time);
+}
+
+Engine::Tween SceneObjectExtensionMethods::MoveYTo(GameObject& go, float y, double time) {
+  return MoveAxisTo(go, &Vec3::y, y, time);
+}
+
+Engine::Tween SceneObjectExtensionMethods::MoveZTo(GameObject& go, float z, double time) {
+  return MoveAxisTo(go, &Vec3::z, z, time);
+}
+
+Engine::Tween SceneObjectExtensionMethods::MoveBy(GameObject& go, Vec3 delta, double time) {
+  return MoveTo(go, GetPosition(go) + delta, time);
+}
+
+Engine::Tween SceneObjectExtensionMethods::RotateTo(GameObject& go, Vec3 euler, double time) {
+  return TweenOf(go, GetRotation, static_cast<void (*)(GameObject&, float)>(SetRotation), euler.z, time);
+}
+
+Engine::Tween SceneObjectExtensionMethods::RotateBy(GameObject& go, Vec3 euler, double time) {
+  return RotateTo(go, {0, 0, GetRotation(go) + euler.z}, time);
+}
+
+Engine::Tween SceneObjectExtensionMethods::ScaleTo(GameObject& go, float scale, double time) {
+  return Engine::Tweens::ScaleLocal(&go, {scale, scale, scale}, time).SetEase(Engine::Ease::InOutCubic);
+}
 
 }  // namespace Tarnvale

@@ -7,13 +7,20 @@
 // Positions: a UI object's position is its pivot on the screen (pixels, z 0); any other
 // object's is its world position. An object with a renderer is placed by its bounds.
 // Rotations are turns about the view axis in degrees; of Euler angles only z counts.
+//
+// Tweens are bound to the object (destroying it ends them) and start from the values the
+// object has when they begin. Fades and tints reach the object and every descendant:
+// UI graphics (images, texts, figures) through their colour, other objects through their
+// renderers; they ease out (cubic), moves, turns and scaling ease in and out (cubic).
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Math.h"
+#include "engine/tween/Tween.h"
 
 namespace Tarnvale {
 
@@ -89,6 +96,26 @@ class SceneObjectExtensionMethods {
   // Switch those raycast targets or colliders, inactive children's included, on or off.
   static void EnableColliders(Engine::GameObject& go);
   static void DisableColliders(Engine::GameObject& go);
+
+  // Tweens.
+  static void CancelTweens(Engine::GameObject& go);
+  static Engine::Tween DelayCall(Engine::GameObject& go, double delay, std::function<void()> callback);
+  // The callback `times` times, `delay` apart (the first after one delay).
+  static Engine::Tween RepeatCall(Engine::GameObject& go, int times, double delay, std::function<void()> callback);
+  static Engine::Tween FadeIn(Engine::GameObject& go, double time);
+  static Engine::Tween FadeOut(Engine::GameObject& go, double time);
+  static Engine::Tween TintColor(Engine::GameObject& go, Engine::Color color, double time);
+  // The object's centre to the target; the single-axis forms leave the other two alone,
+  // the By form goes to the centre it has now plus `delta`.
+  static Engine::Tween MoveTo(Engine::GameObject& go, Engine::Vec3 target, double time);
+  static Engine::Tween MoveXTo(Engine::GameObject& go, float x, double time);
+  static Engine::Tween MoveYTo(Engine::GameObject& go, float y, double time);
+  static Engine::Tween MoveZTo(Engine::GameObject& go, float z, double time);
+  static Engine::Tween MoveBy(Engine::GameObject& go, Engine::Vec3 delta, double time);
+  // To the z angle as given (no wrapping), or by adding to the angle it has now.
+  static Engine::Tween RotateTo(Engine::GameObject& go, Engine::Vec3 euler, double time);
+  static Engine::Tween RotateBy(Engine::GameObject& go, Engine::Vec3 euler, double time);
+  static Engine::Tween ScaleTo(Engine::GameObject& go, float scale, double time);
 };
 
 }  // namespace Tarnvale
