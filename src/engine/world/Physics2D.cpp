@@ -13,10 +13,9 @@
 
 #include "engine/core/Application.h"
 #include "engine/core/GameObject.h"
-#include "engine/core/Lifecycle.h"
 #include "engine/core/Statics.h"
 #include "engine/world/Collider2D.h"
-#include "engine/world/Collision2DHandler.h"
+#include "engine/world/ContactNotices.h"
 #include "engine/world/Rigidbody2D.h"
 #include "engine/world/SpringJoint2D.h"
 #include "engine/world/WorldTransform.h"
@@ -122,15 +121,6 @@ struct JointRecord {
   bool collide = false;
 };
 
-struct Notice {
-  enum class Kind { CollisionEnter, CollisionExit, TriggerEnter, TriggerExit };
-  Kind kind = Kind::CollisionEnter;
-  Ref<Collider2D> a, b;
-  Vec2 velocityA, velocityB;
-  std::vector<Vec2> points;
-  Vec2 normal;  // from a towards b
-};
-
 ColliderRecord* RecordOf(b2Fixture* fixture) {
   return reinterpret_cast<ColliderRecord*>(fixture->GetUserData().pointer);
 }
@@ -160,7 +150,6 @@ struct State {
   std::vector<std::unique_ptr<BodyRecord>> bodies;
   std::vector<std::unique_ptr<ColliderRecord>> colliders;
   std::vector<std::unique_ptr<JointRecord>> joints;
-  std::vector<Notice> notices;
   Vec2 gravity{0, -9.81f};
   Ticks fixedStep = kTicksPerSecond / 60;
   Ticks accumulated = 0;
@@ -184,12 +173,13 @@ void WorldListener::Record(b2Contact& contact, bool begin) {
   const ColliderRecord* ra = RecordOf(fa);
   const ColliderRecord* rb = RecordOf(fb);
   if (!ra || !rb) return;
-  Notice n;
+  ContactNotices::Notice n;
+  using Kind = ContactNotices::Kind;
   const bool trigger = fa->IsSensor() || fb->IsSensor();
   if (trigger)
-    n.kind = begin ? Notice::Kind::TriggerEnter : Notice::Kind::TriggerExit;
+    n.kind = begin ? Kind::TriggerEnter : Kind::TriggerExit;
   else
-    n.kind = begin ? Notice::Kind::CollisionEnter : Notice::Kind::CollisionExit;
+    n.kind = begin ? Kind::CollisionEnter : Kind::CollisionExit;
   n.a = ra->ref;
   n.b = rb->ref;
   n.velocityA = FromB2(fa->GetBody()->GetLinearVelocity());
@@ -200,7 +190,7 @@ void WorldListener::Record(b2Contact& contact, bool begin) {
     for (int i = 0; i < contact.GetManifold()->pointCount; ++i) n.points.push_back(FromB2(manifold.points[i]));
     n.normal = FromB2(manifold.normal);
   }
-  S().notices.push_back(std::move(n));
+  ContactNotices::Queue(std::move(n));
 }
 
 template <class R, class K>
@@ -484,76 +474,6 @@ void WriteBack() {
   }
 }
 
-template <class F>
-void CallHandlers(GameObject& o, F&& call) {
-  if (o.IsDestroyed()) return;
-  const auto components = o.Components();  // a handler may add or remove components
-  for (const auto& c : components) {
-    if (c->IsDestroyed() || !c->IsActiveAndEnabled()) continue;
-    if (auto* handler = dynamic_cast<Collision2DHandler*>(c.get())) Lifecycle::Guard([&] { call(*handler); });
-  }
-}
-
-// The notice to one side: its collider's object, and the object of the body carrying
-// it when that is another one.
-void Deliver(const Notice& n, bool sideA) {
-  Collider2D* own = (sideA ? n.a : n.b).Get();
-  Collider2D* other = (sideA ? n.b : n.a).Get();
-  if (!own) return;
-  const bool trigger = n.kind == Notice::Kind::TriggerEnter || n.kind == Notice::Kind::TriggerExit;
-  if (trigger && !other) return;
-
-  Collision2D collision;
-  if (!trigger) {
-    collision.collider = other;
-    collision.otherCollider = own;
-    collision.otherRigidbody = own->AttachedRigidbody();
-    if (other) {
-      collision.rigidbody = other->AttachedRigidbody();
-      collision.gameObject = &other->gameObject();
-    }
-    collision.relativeVelocity = sideA ? n.velocityA - n.velocityB : n.velocityB - n.velocityA;
-    const Vec2 normal = sideA ? n.normal * -1 : n.normal;
-    for (Vec2 p : n.points) collision.contacts.push_back({p, normal});
-  }
-
-  const auto call = [&](Collision2DHandler& h) {
-    switch (n.kind) {
-      case Notice::Kind::CollisionEnter:
-        h.OnCollisionEnter2D(collision);
-        break;
-      case Notice::Kind::CollisionExit:
-        h.OnCollisionExit2D(collision);
-        break;
-      case Notice::Kind::TriggerEnter:
-        if (Collider2D* o = (sideA ? n.b : n.a).Get()) h.OnTriggerEnter2D(*o);
-        break;
-      case Notice::Kind::TriggerExit:
-        if (Collider2D* o = (sideA ? n.b : n.a).Get()) h.OnTriggerExit2D(*o);
-        break;
-    }
-  };
-  GameObject* target = &own->gameObject();
-  Rigidbody2D* carrier = own->AttachedRigidbody();
-  GameObject* carrierObject = carrier ? &carrier->gameObject() : nullptr;
-  CallHandlers(*target, call);
-  if (carrierObject && carrierObject != target) CallHandlers(*carrierObject, call);
-}
-
-void Dispatch() {
-  State& s = S();
-  while (!s.notices.empty()) {
-    // Handlers may switch colliders off, which queues further notices: those go out in
-    // this same round, after the ones already waiting.
-    const std::vector<Notice> batch = std::move(s.notices);
-    s.notices.clear();
-    for (const Notice& n : batch) {
-      Deliver(n, true);
-      Deliver(n, false);
-    }
-  }
-}
-
 }  // namespace
 
 void Physics2D::Install() { Application::SetHook(Phase::Physics, "physics2d", Simulate); }
@@ -589,10 +509,10 @@ void Physics2D::Simulate() {
     s.accumulated -= s.fixedStep;
     ++steps;
     WriteBack();
-    Dispatch();
+    ContactNotices::DeliverAll();
   }
   if (s.accumulated >= s.fixedStep) s.accumulated %= s.fixedStep;
-  Dispatch();
+  ContactNotices::DeliverAll();
 }
 
 std::vector<Collider2D*> Physics2D::OverlapPointAll(Vec2 worldPoint) {
