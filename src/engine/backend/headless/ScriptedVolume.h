@@ -4,30 +4,10 @@
 // at full level, not muted.
 #pragma once
 
-#include <array>
-#include <atomic>
-
-#include "engine/device/SystemVolume.h"
+#include "engine/device/AdjustableVolume.h"
 
 namespace Engine::Headless {
 
-class ScriptedVolume : public SystemVolume {
- public:
-  ScriptedVolume();
-
-  bool IsMuted(AudioStream stream) const override { return muted_[Index(stream)].load(); }
-  float Level(AudioStream stream) const override { return level_[Index(stream)].load(); }
-
-  // Level clamped to 0..1; listeners hear (level, stream).
-  void SetLevel(AudioStream stream, float level);
-  // Listeners hear (muted, stream).
-  void SetMuted(AudioStream stream, bool muted);
-
- private:
-  static constexpr std::size_t kStreams = 6;
-  static std::size_t Index(AudioStream stream) { return static_cast<std::size_t>(stream); }
-  std::array<std::atomic<float>, kStreams> level_;
-  std::array<std::atomic<bool>, kStreams> muted_;
-};
+class ScriptedVolume final : public AdjustableVolume {};
 
 }  // namespace Engine::Headless

@@ -1,16 +1,13 @@
 // DesktopVolume: the volume service of the desktop. A desktop gives apps no portable way
-// to read the loudspeaker's level, so every stream reads as full and not muted, and no
-// change is ever reported: the app never asks the user to turn the volume up here.
+// to read the loudspeaker's level, so every stream reads as full and not muted and the
+// system reports no change: the app never asks the user to turn the volume up here
+// unless the level is lowered on purpose (the development keys of the demo scenes).
 #pragma once
 
-#include "engine/device/SystemVolume.h"
+#include "engine/device/AdjustableVolume.h"
 
 namespace Engine::Sdl {
 
-class DesktopVolume final : public SystemVolume {
- public:
-  bool IsMuted(AudioStream) const override { return false; }
-  float Level(AudioStream) const override { return 1.0f; }
-};
+class DesktopVolume final : public AdjustableVolume {};
 
 }  // namespace Engine::Sdl
