@@ -1,6 +1,7 @@
 #include "engine/core/Routine.h"
 
 #include <algorithm>
+#include <limits>
 #include <memory>
 #include <vector>
 
@@ -44,7 +45,10 @@ using detail::WaitKind;
 struct Scheduler {
   std::vector<std::unique_ptr<RoutineRun>> runs;
   std::uint64_t nextId = 1;
-  int iterating = 0;
+  // A resume pass or a first step is under way. Entries stay put meanwhile: the pass
+  // walks them by index, and the routine that is running reaches its own entry again
+  // when it suspends, even if it was stopped in between.
+  int busy = 0;
 
   RoutineRun* Find(std::uint64_t id) {
     for (auto& r : runs)
@@ -52,7 +56,7 @@ struct Scheduler {
     return nullptr;
   }
   void Compact() {
-    if (iterating) return;
+    if (busy) return;
     runs.erase(std::remove_if(runs.begin(), runs.end(), [](const auto& r) { return r->stopped || r->finished; }),
                runs.end());
   }
@@ -75,6 +79,16 @@ void SetWait(Routine::Handle h, WaitKind kind, Ticks until, std::function<bool()
   run->predicate = std::move(predicate);
 }
 
+void LogError(const std::exception_ptr& error) {
+  try {
+    std::rethrow_exception(error);
+  } catch (const std::exception& e) {
+    Log::Write(e.what());
+  } catch (...) {
+    Log::Write("Unknown exception in a routine.");
+  }
+}
+
 // Resumes the routine and tidies up after it: logs an escaping exception (the app
 // goes on) and destroys the frame once the routine has ended or was stopped meanwhile.
 void Step(RoutineRun* run) {
@@ -83,13 +97,7 @@ void Step(RoutineRun* run) {
   run->current.resume();
   run->running = false;
   if (run->root && run->root.promise().error) {
-    try {
-      std::rethrow_exception(run->root.promise().error);
-    } catch (const std::exception& e) {
-      Log::Write(e.what());
-    } catch (...) {
-      Log::Write("Unknown exception in a routine.");
-    }
+    LogError(run->root.promise().error);
     run->finished = true;
   }
   if (run->finished || run->stopped) run->DestroyFrame();
@@ -134,7 +142,12 @@ void Routine::await_resume() {
 }
 
 void WaitForSeconds::await_suspend(Routine::Handle h) const {
-  SetWait(h, WaitKind::Seconds, Time::NowTicks() + SecondsToTicks(seconds), nullptr);
+  // A wait longer than the clock can count (an infinite one, say) never ends; converting
+  // it to ticks would overflow into the past and end it at once.
+  constexpr Ticks kNever = std::numeric_limits<Ticks>::max();
+  const Ticks now = Time::NowTicks();
+  const bool countable = seconds < TicksToSeconds(kNever - now) / 2;  // false for NaN too
+  SetWait(h, WaitKind::Seconds, countable ? now + SecondsToTicks(seconds) : kNever, nullptr);
 }
 void NextFrame::await_suspend(Routine::Handle h) const { SetWait(h, WaitKind::Frame, 0, nullptr); }
 void WaitUntil::await_suspend(Routine::Handle h) const { SetWait(h, WaitKind::Until, 0, predicate); }
@@ -154,10 +167,12 @@ RoutineHandle Start(Component* owner, Routine routine) {
   h.promise().run = run.get();
   RoutineRun* raw = run.get();
   s.runs.push_back(std::move(run));
-  RoutineHandle handle{raw->id};
+  ++s.busy;
   Step(raw);
+  --s.busy;
+  const RoutineHandle handle = raw->finished || raw->stopped ? RoutineHandle{} : RoutineHandle{raw->id};
   s.Compact();
-  return raw->finished || raw->stopped ? RoutineHandle{} : handle;
+  return handle;
 }
 
 void Stop(RoutineHandle handle) {
@@ -191,7 +206,7 @@ std::size_t RunningCount() {
 
 void ResumeAll() {
   auto& s = S();
-  ++s.iterating;
+  ++s.busy;
   const std::size_t count = s.runs.size();  // routines started now wait for the next frame
   for (std::size_t i = 0; i < count; ++i) {
     RoutineRun* run = s.runs[i].get();
@@ -201,15 +216,23 @@ void ResumeAll() {
       run->DestroyFrame();
       continue;
     }
+    // A predicate is the routine's own code: it may stop the routine (its frame, and the
+    // predicate with it, must outlive the call), and what it throws ends the routine.
     bool ready = false;
+    run->running = true;
     try {
       ready = Ready(*run);
-    } catch (const std::exception& e) {
-      Log::Write(e.what());
+    } catch (...) {
+      LogError(std::current_exception());
+      run->finished = true;
     }
-    if (ready) Step(run);
+    run->running = false;
+    if (run->stopped || run->finished)
+      run->DestroyFrame();
+    else if (ready)
+      Step(run);
   }
-  --s.iterating;
+  --s.busy;
   s.Compact();
 }
 
