@@ -1,0 +1,15 @@
+#include "shell/InitScript.h"
+
+#include "input/InputManager.h"
+#include "shell/SceneManager.h"
+
+namespace Tarnvale {
+
+void InitScript::Awake() {
+  AbstractSingletonScript::Awake();
+  if (IsDuplicate()) return;
+  SceneManager::Init();
+  InputManager::Init();
+}
+
+}  // namespace Tarnvale
