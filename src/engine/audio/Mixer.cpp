@@ -11,13 +11,7 @@ struct State {
   Mixer::VoiceId nextVoice = 1;
 };
 
-State& S() {
-  static State s = [] {
-    Statics::OnReset([] { S() = State{}; });
-    return State{};
-  }();
-  return s;
-}
+State& S() { return Statics::Resettable<State>(); }
 
 }  // namespace
 

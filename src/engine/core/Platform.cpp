@@ -9,13 +9,7 @@ struct State {
   Flags flags;
   bool quit = false;
 };
-State& S() {
-  static State s = [] {
-    Statics::OnReset([] { S() = State{}; });
-    return State{};
-  }();
-  return s;
-}
+State& S() { return Statics::Resettable<State>(); }
 }  // namespace
 
 bool IsMobile() { return S().flags.mobile; }

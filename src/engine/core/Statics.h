@@ -14,4 +14,15 @@ void OnReset(std::function<void()> step);
 // runtime (scenes first, then the static state).
 void RunResetSteps();
 
+// The state of a static service: made on first use and put back to a fresh value on
+// every reset. Each service passes its own file-local State type.
+template <class State>
+State& Resettable() {
+  static State state = [] {
+    OnReset([] { Resettable<State>() = State{}; });
+    return State{};
+  }();
+  return state;
+}
+
 }  // namespace Engine::Statics

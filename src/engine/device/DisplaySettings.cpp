@@ -13,13 +13,7 @@ struct State {
   std::shared_ptr<DisplaySettings::Applier> applier;
 };
 
-State& S() {
-  static State s = [] {
-    Statics::OnReset([] { S() = State{}; });
-    return State{};
-  }();
-  return s;
-}
+State& S() { return Statics::Resettable<State>(); }
 
 }  // namespace
 

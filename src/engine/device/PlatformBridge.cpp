@@ -10,13 +10,7 @@ struct State {
   std::shared_ptr<PlatformBridge> current = std::make_shared<Headless::ScriptedBridge>();
 };
 
-State& S() {
-  static State s = [] {
-    Statics::OnReset([] { S() = State{}; });
-    return State{};
-  }();
-  return s;
-}
+State& S() { return Statics::Resettable<State>(); }
 
 }  // namespace
 

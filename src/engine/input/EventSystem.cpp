@@ -36,13 +36,7 @@ struct State {
   std::map<int, PointerState> pointers;
 };
 
-State& S() {
-  static State s = [] {
-    Statics::OnReset([] { S() = State{}; });
-    return State{};
-  }();
-  return s;
-}
+State& S() { return Statics::Resettable<State>(); }
 
 bool Usable(const Component& c) { return !c.IsDestroyed() && c.IsActiveAndEnabled(); }
 

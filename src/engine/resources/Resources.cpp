@@ -65,13 +65,7 @@ std::map<std::type_index, Kind>& Kinds() {
   return kinds;
 }
 
-State& S() {
-  static State s = [] {
-    Statics::OnReset([] { S() = State{}; });
-    return State{};
-  }();
-  return s;
-}
+State& S() { return Statics::Resettable<State>(); }
 
 const Kind& KindOf(std::type_index kind) {
   auto it = Kinds().find(kind);

@@ -10,13 +10,7 @@ struct State {
   std::shared_ptr<Store> store = std::make_shared<MemoryStore>();
 };
 
-State& S() {
-  static State s = [] {
-    Statics::OnReset([] { S() = State{}; });
-    return State{};
-  }();
-  return s;
-}
+State& S() { return Statics::Resettable<State>(); }
 
 }  // namespace
 
