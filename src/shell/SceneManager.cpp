@@ -24,13 +24,7 @@ struct State {
   Engine::Subscription activeSceneChanged;
 };
 
-State& S() {
-  static State s = [] {
-    Engine::Statics::OnReset([] { S() = State{}; });
-    return State{};
-  }();
-  return s;
-}
+State& S() { return Engine::Statics::Resettable<State>(); }
 
 void DevLog(const std::string& line) {
   if (Engine::Platform::IsDevelopmentBuild()) Engine::Log::Write(line);
