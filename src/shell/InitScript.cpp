@@ -1,6 +1,7 @@
 #include "shell/InitScript.h"
 
 #include "input/InputManager.h"
+#include "shell/LocalizationManager.h"
 #include "shell/SceneManager.h"
 
 namespace Tarnvale {
@@ -10,6 +11,7 @@ void InitScript::Awake() {
   if (IsDuplicate()) return;
   SceneManager::Init();
   InputManager::Init();
+  LocalizationManager::Init();
 }
 
 }  // namespace Tarnvale

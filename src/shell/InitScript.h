@@ -1,5 +1,5 @@
 // InitScript: the start-up component of every scene. When created it starts the static
-// services in their fixed order (the scene service, then the input manager) before
+// services in their fixed order (the scene service, the input manager, the localization) before
 // anything else of the scene needs them; a duplicate does nothing.
 #pragma once
 

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/backend/headless/Device.h"
 #include "engine/backend/headless/Harness.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
@@ -14,6 +15,7 @@
 #include "scenes/AppScenes.h"
 #include "scenes/SceneBasics.h"
 #include "shell/InitScript.h"
+#include "shell/LocalizationManager.h"
 #include "shell/OverlayCanvasScript.h"
 #include "shell/SceneManager.h"
 #include "shell/SceneObjectName.h"
@@ -73,6 +75,14 @@ TEST_F(SceneFlowTest, StartUpStartsTheSceneServiceAndTheInputManagerOnceForTheRu
   EXPECT_EQ(PersistentObjectsNamed("Input Object"), 1);
   EXPECT_EQ(SceneManager::CurrentSceneName(), "FreeMode");
   EXPECT_TRUE(InitScript::HasInstance());
+}
+
+TEST_F(SceneFlowTest, StartUpReadsTheDeviceLanguageAgainInEveryScene) {
+  EXPECT_EQ(LocalizationManager::Language(), Engine::SystemLanguage::English);
+  Engine::Headless::Device::SetLanguage(Engine::SystemLanguage::Italian);
+  EXPECT_EQ(LocalizationManager::Language(), Engine::SystemLanguage::English);
+  harness.LoadScene(SceneObjectName::FREE_MODE_SCENE_NAME);
+  EXPECT_EQ(LocalizationManager::Language(), Engine::SystemLanguage::Italian);
 }
 
 TEST_F(SceneFlowTest, EverySceneOfTheAppCarriesItsStartUpObjectAndOneOverlay) {
