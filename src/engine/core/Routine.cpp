@@ -44,7 +44,10 @@ using detail::WaitKind;
 struct Scheduler {
   std::vector<std::unique_ptr<RoutineRun>> runs;
   std::uint64_t nextId = 1;
-  int iterating = 0;
+  // A resume pass or a first step is under way. Entries stay put meanwhile: the pass
+  // walks them by index, and the routine that is running reaches its own entry again
+  // when it suspends, even if it was stopped in between.
+  int busy = 0;
 
   RoutineRun* Find(std::uint64_t id) {
     for (auto& r : runs)
@@ -52,7 +55,7 @@ struct Scheduler {
     return nullptr;
   }
   void Compact() {
-    if (iterating) return;
+    if (busy) return;
     runs.erase(std::remove_if(runs.begin(), runs.end(), [](const auto& r) { return r->stopped || r->finished; }),
                runs.end());
   }
@@ -75,6 +78,16 @@ void SetWait(Routine::Handle h, WaitKind kind, Ticks until, std::function<bool()
   run->predicate = std::move(predicate);
 }
 
+void LogError(const std::exception_ptr& error) {
+  try {
+    std::rethrow_exception(error);
+  } catch (const std::exception& e) {
+    Log::Write(e.what());
+  } catch (...) {
+    Log::Write("Unknown exception in a routine.");
+  }
+}
+
 // Resumes the routine and tidies up after it: logs an escaping exception (the app
 // goes on) and destroys the frame once the routine has ended or was stopped meanwhile.
 void Step(RoutineRun* run) {
@@ -83,13 +96,7 @@ void Step(RoutineRun* run) {
   run->current.resume();
   run->running = false;
   if (run->root && run->root.promise().error) {
-    try {
-      std::rethrow_exception(run->root.promise().error);
-    } catch (const std::exception& e) {
-      Log::Write(e.what());
-    } catch (...) {
-      Log::Write("Unknown exception in a routine.");
-    }
+    LogError(run->root.promise().error);
     run->finished = true;
   }
   if (run->finished || run->stopped) run->DestroyFrame();
@@ -154,10 +161,12 @@ RoutineHandle Start(Component* owner, Routine routine) {
   h.promise().run = run.get();
   RoutineRun* raw = run.get();
   s.runs.push_back(std::move(run));
-  RoutineHandle handle{raw->id};
+  ++s.busy;
   Step(raw);
+  --s.busy;
+  const RoutineHandle handle = raw->finished || raw->stopped ? RoutineHandle{} : RoutineHandle{raw->id};
   s.Compact();
-  return raw->finished || raw->stopped ? RoutineHandle{} : handle;
+  return handle;
 }
 
 void Stop(RoutineHandle handle) {
@@ -191,7 +200,7 @@ std::size_t RunningCount() {
 
 void ResumeAll() {
   auto& s = S();
-  ++s.iterating;
+  ++s.busy;
   const std::size_t count = s.runs.size();  // routines started now wait for the next frame
   for (std::size_t i = 0; i < count; ++i) {
     RoutineRun* run = s.runs[i].get();
@@ -209,7 +218,7 @@ void ResumeAll() {
     }
     if (ready) Step(run);
   }
-  --s.iterating;
+  --s.busy;
   s.Compact();
 }
 

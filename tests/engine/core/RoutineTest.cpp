@@ -1,13 +1,18 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <functional>
+
 #include "engine/backend/headless/Harness.h"
+#include "engine/core/Application.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 
 using Engine::GameObject;
 using Engine::NextFrame;
 using Engine::Routine;
+using Engine::RoutineHandle;
 using Engine::Time;
 using Engine::WaitForSeconds;
 using Engine::WaitUntil;
@@ -158,6 +163,124 @@ TEST_F(RoutineTest, CannotStartOnAnInactiveObject) {
   auto handle = stepper->StartCoroutine(stepper->Waits(0.1, 1));
   EXPECT_FALSE(handle);
   EXPECT_TRUE(stepper->steps.empty());
+}
+
+// Counts the routine frames alive: each frame holds one while it exists.
+struct FrameToken {
+  explicit FrameToken(int& alive) : count(alive) { ++count; }
+  FrameToken(const FrameToken&) = delete;
+  FrameToken& operator=(const FrameToken&) = delete;
+  ~FrameToken() { --count; }
+  int& count;
+};
+
+Routine HeldInner(int& alive, bool fail) {
+  FrameToken token(alive);
+  co_await WaitForSeconds(0.1);
+  if (fail) throw std::runtime_error("inner failed");
+  co_await WaitForSeconds(10);
+}
+Routine HeldOuter(int& alive, bool fail) {
+  FrameToken token(alive);
+  co_await HeldInner(alive, fail);
+  co_await WaitForSeconds(10);
+}
+
+TEST_F(RoutineTest, EveryWayOfEndingANestedRoutineFreesBothFrames) {
+  struct Case {
+    const char* name;
+    std::function<void(Stepper&, RoutineHandle&)> end;
+  };
+  const std::vector<Case> cases = {
+      {"stopped by handle", [](Stepper& s, RoutineHandle& h) { s.StopCoroutine(h); }},
+      {"stopped with all of its owner's", [](Stepper& s, RoutineHandle&) { s.StopAllCoroutines(); }},
+      {"owner deactivated", [](Stepper& s, RoutineHandle&) { s.gameObject().SetActive(false); }},
+      {"owner destroyed",
+       [this](Stepper& s, RoutineHandle&) {
+         GameObject::Destroy(&s.gameObject());
+         harness.RunFrames(1);
+       }},
+      {"inner throws", [this](Stepper&, RoutineHandle&) { harness.RunFrames(6); }},
+      {"runtime reset", [](Stepper&, RoutineHandle&) { Engine::Application::Reset(); }},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    int alive = 0;
+    auto* owner = GameObject::Create(c.name)->AddComponent<Stepper>();
+    auto handle = owner->StartCoroutine(HeldOuter(alive, std::string(c.name) == "inner throws"));
+    harness.RunFrames(1);
+    EXPECT_EQ(alive, 2);
+    c.end(*owner, handle);
+    EXPECT_EQ(alive, 0);
+    EXPECT_EQ(Engine::Routines::RunningCount(), 0u);
+  }
+}
+
+TEST_F(RoutineTest, RoutineThatEndsInsideItsFirstStepGoesOnOnlyToItsNextWait) {
+  // Each body ends its own run at once, inside StartCoroutine, and would mark "never" if
+  // it ever resumed.
+  struct Case {
+    const char* name;
+    std::function<Routine(Stepper&)> body;
+    std::vector<std::pair<std::string, int>> expected;  // step, frames after the start
+  };
+  const std::vector<Case> cases = {
+      {"has no wait",
+       [](Stepper& s) -> Routine {
+         s.Mark("a");
+         co_return;
+       },
+       {{"a", 0}}},
+      {"stops itself",
+       [](Stepper& s) -> Routine {
+         s.Mark("a");
+         s.StopAllCoroutines();
+         s.Mark("b");
+         co_await NextFrame();
+         s.Mark("never");
+       },
+       {{"a", 0}, {"b", 0}}},
+      {"deactivates its owner",
+       [](Stepper& s) -> Routine {
+         s.Mark("a");
+         s.gameObject().SetActive(false);
+         s.Mark("b");
+         co_await NextFrame();
+         s.Mark("never");
+       },
+       {{"a", 0}, {"b", 0}}},
+      {"stops itself and starts another",
+       [](Stepper& s) -> Routine {
+         s.StopAllCoroutines();
+         s.StartCoroutine(s.Waits(0.1, 1));
+         co_await NextFrame();
+         s.Mark("never");
+       },
+       {{"begin", 0}, {"step", 6}}},
+      {"is stopped from the routine it awaits",
+       [](Stepper& s) -> Routine {
+         co_await [](Stepper& inner) -> Routine {
+           inner.Mark("inner");
+           inner.StopAllCoroutines();
+           co_await NextFrame();
+           inner.Mark("never");
+         }(s);
+         s.Mark("never");
+       },
+       {{"inner", 0}}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::vector<std::string> expected;
+    for (const auto& [step, frames] : c.expected)
+      expected.push_back(step + "@" + std::to_string(Time::FrameCount() + frames));
+    auto* s = GameObject::Create(c.name)->AddComponent<Stepper>();
+    auto handle = s->StartCoroutine(c.body(*s));
+    EXPECT_FALSE(handle);
+    harness.RunFrames(10);
+    EXPECT_EQ(s->steps, expected);
+    EXPECT_EQ(Engine::Routines::RunningCount(), 0u);
+  }
 }
 
 }  // namespace
