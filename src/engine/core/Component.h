@@ -3,7 +3,8 @@
 //              active object; for a scene load or a template, after the whole tree is
 //              built, so references set by the builder are in place)
 //   OnEnable   whenever it becomes active and enabled (right after Awake the first time)
-//   Start      once, before its first Update, on the first frame it is active
+//   Start      once, before its first Update, on the first frame it is active (never,
+//              if it was destroyed before that frame)
 //   Update, LateUpdate   every frame while active and enabled
 //   OnDisable  whenever it stops being active and enabled
 //   OnDestroy  when destroyed (deferred to the end of the frame), after OnDisable

@@ -87,8 +87,16 @@ template <class... Args>
 class StaticEvent : public Event<Args...> {
  public:
   StaticEvent() {
-    Statics::OnReset([this] { this->Clear(); });
+    // Reset steps are never removed, so the step must notice when the event has ended
+    // (one local to a test, say).
+    std::weak_ptr<bool> alive = alive_;
+    Statics::OnReset([this, alive] {
+      if (!alive.expired()) this->Clear();
+    });
   }
+
+ private:
+  std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
 };
 
 // Keeps the subscriptions of one component so that they can all be dropped at once,

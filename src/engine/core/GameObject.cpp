@@ -5,6 +5,7 @@
 #include <numbers>
 
 #include "engine/core/Lifecycle.h"
+#include "engine/core/Log.h"
 #include "engine/core/Scene.h"
 
 namespace Engine {
@@ -36,13 +37,17 @@ void GameObject::Destroy(Component* component) {
 
 void GameObject::DontDestroyOnLoad(GameObject* object) {
   if (!object) return;
-  GameObject* root = object;
-  while (root->parent_) root = root->parent_;
+  // Only whole trees survive: taking the root of a child along would carry the rest of
+  // its scene into every later one.
+  if (object->parent_) {
+    Log::Write("DontDestroyOnLoad only works for root GameObjects or components on root GameObjects.");
+    return;
+  }
   Scene& persistent = Scenes::PersistentScene();
-  if (root->scene_ == &persistent) return;
-  auto self = root->Detach();
+  if (object->scene_ == &persistent) return;
+  auto self = object->Detach();
   persistent.roots_.push_back(std::move(self));
-  root->SetScene(&persistent);
+  object->SetScene(&persistent);
 }
 
 GameObject* GameObject::Find(const std::string& name) {

@@ -30,7 +30,8 @@ class GameObject final : public Object {
   // Destruction is deferred to the end of the frame.
   static void Destroy(GameObject* object);
   static void Destroy(Component* component);
-  // Moves a root object (and its subtree) to the scene that survives scene loads.
+  // Moves a root object (and its subtree) to the scene that survives scene loads. A child
+  // stays where it is, with a warning in the log.
   static void DontDestroyOnLoad(GameObject* object);
   // First active object with this name in the loaded scenes, depth first.
   static GameObject* Find(const std::string& name);

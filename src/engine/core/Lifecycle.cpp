@@ -15,6 +15,7 @@ struct State {
   std::vector<std::weak_ptr<Object>> pending;  // added inside a build scope
   int buildDepth = 0;
   std::vector<std::weak_ptr<Object>> destroyQueue;  // objects and components
+  std::vector<const GameObject*> dying;             // roots being torn down right now
 };
 
 State& S() {
@@ -36,6 +37,14 @@ void RemoveFromUpdate(int& slot) {
   slot = -1;
 }
 
+bool UnderDying(const GameObject* o) {
+  const auto& dying = S().dying;
+  if (dying.empty()) return false;
+  for (; o; o = o->Parent())
+    if (std::find(dying.begin(), dying.end(), o) != dying.end()) return true;
+  return false;
+}
+
 template <class T>
 std::vector<std::shared_ptr<T>> Snapshot(const std::vector<std::shared_ptr<T>>& list) {
   return list;
@@ -48,6 +57,8 @@ void LogUnknownException() { Log::Write("Unknown exception in a component callba
 
 void Lifecycle::Activate(Component& c) {
   if (c.pending_ || c.destroyed_ || !c.owner_ || !c.owner_->ActiveInHierarchy()) return;
+  // What a teardown callback enables or adds under the dying object goes with it unwoken.
+  if (UnderDying(c.owner_)) return;
   if (!c.awoken_) {
     c.awoken_ = true;
     Guard([&] { c.Awake(); });
@@ -61,12 +72,14 @@ void Lifecycle::Activate(Component& c) {
 }
 
 void Lifecycle::Deactivate(Component& c, bool stopRoutines) {
+  // Routines stop first: an OnDisable that turns the object on again starts its routines
+  // anew in OnEnable, and those must live on.
+  if (stopRoutines) Routines::StopAllOf(&c);
   if (c.enabledState_) {
     c.enabledState_ = false;
     RemoveFromUpdate(c.updateSlot_);
     Guard([&] { c.OnDisable(); });
   }
-  if (stopRoutines) Routines::StopAllOf(&c);
 }
 
 void Lifecycle::HierarchyActivated(GameObject& root) {
@@ -78,8 +91,13 @@ void Lifecycle::HierarchyActivated(GameObject& root) {
 }
 
 void Lifecycle::HierarchyDeactivated(GameObject& root) {
-  for (auto& c : Snapshot(root.components_)) Deactivate(*c, true);
-  for (auto& child : Snapshot(root.children_)) HierarchyDeactivated(*child);
+  // An OnDisable may turn the object on again or move parts of it away; what is active
+  // once more is left running.
+  if (root.ActiveInHierarchy()) return;
+  for (auto& c : Snapshot(root.components_))
+    if (c->owner_ == &root && !root.ActiveInHierarchy()) Deactivate(*c, true);
+  for (auto& child : Snapshot(root.children_))
+    if (child->parent_ == &root) HierarchyDeactivated(*child);
 }
 
 void Lifecycle::Added(Component& c) {
@@ -127,13 +145,29 @@ std::shared_ptr<GameObject> Lifecycle::DestroyNow(GameObject& o) {
     g.destroyed_ = true;
     all.push_back(&g);
   });
-  HierarchyDeactivated(o);
+  S().dying.push_back(&o);
+  for (GameObject* g : all)
+    for (auto& c : Snapshot(g->components_)) Deactivate(*c, true);
   for (GameObject* g : all)
     for (auto& c : Snapshot(g->components_)) {
       c->destroyed_ = true;
       if (c->awoken_) Guard([&] { c->OnDestroy(); });
       Routines::StopAllOf(c.get());
     }
+  // Whatever the callbacks moved in under the object dies with it and must not stay in
+  // the frame loop.
+  o.ForEachInHierarchy([](GameObject& g) {
+    g.destroyed_ = true;
+    for (auto& c : g.components_) {
+      c->destroyed_ = true;
+      if (c->enabledState_) {
+        c->enabledState_ = false;
+        RemoveFromUpdate(c->updateSlot_);
+      }
+      Routines::StopAllOf(c.get());
+    }
+  });
+  std::erase(S().dying, &o);
   return o.Detach();
 }
 
@@ -148,6 +182,9 @@ void Lifecycle::RunStart() {
       if (!p) continue;
       auto& c = static_cast<Component&>(*p);
       if (c.started_ || !c.enabledState_) continue;
+      // Destroyed before its first frame (a duplicate singleton in its Awake, say): it
+      // never begins to run, even though the destruction itself waits for the frame end.
+      if (c.destroyed_ || c.owner_->destroyed_) continue;
       c.started_ = true;
       Guard([&] { c.Start(); });
     }

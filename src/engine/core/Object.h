@@ -5,8 +5,12 @@
 #include <memory>
 #include <stdexcept>
 #include <string>
+#include <typeinfo>
 
 namespace Engine {
+
+// The readable, namespace-qualified name of a type ("Engine::GameObject"), for messages.
+std::string TypeName(const std::type_info& type);
 
 class Object : public std::enable_shared_from_this<Object> {
  public:
@@ -43,7 +47,7 @@ class Ref {
   T* operator->() const {
     T* p = Get();
     if (!p)
-      throw MissingReferenceError("The object of type " + std::string(typeid(T).name()) +
+      throw MissingReferenceError("The object of type " + TypeName(typeid(T)) +
                                   " has been destroyed or was never set.");
     return p;
   }

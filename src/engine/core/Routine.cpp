@@ -1,6 +1,7 @@
 #include "engine/core/Routine.h"
 
 #include <algorithm>
+#include <limits>
 #include <memory>
 #include <vector>
 
@@ -141,7 +142,12 @@ void Routine::await_resume() {
 }
 
 void WaitForSeconds::await_suspend(Routine::Handle h) const {
-  SetWait(h, WaitKind::Seconds, Time::NowTicks() + SecondsToTicks(seconds), nullptr);
+  // A wait longer than the clock can count (an infinite one, say) never ends; converting
+  // it to ticks would overflow into the past and end it at once.
+  constexpr Ticks kNever = std::numeric_limits<Ticks>::max();
+  const Ticks now = Time::NowTicks();
+  const bool countable = seconds < TicksToSeconds(kNever - now) / 2;  // false for NaN too
+  SetWait(h, WaitKind::Seconds, countable ? now + SecondsToTicks(seconds) : kNever, nullptr);
 }
 void NextFrame::await_suspend(Routine::Handle h) const { SetWait(h, WaitKind::Frame, 0, nullptr); }
 void WaitUntil::await_suspend(Routine::Handle h) const { SetWait(h, WaitKind::Until, 0, predicate); }
@@ -210,13 +216,21 @@ void ResumeAll() {
       run->DestroyFrame();
       continue;
     }
+    // A predicate is the routine's own code: it may stop the routine (its frame, and the
+    // predicate with it, must outlive the call), and what it throws ends the routine.
     bool ready = false;
+    run->running = true;
     try {
       ready = Ready(*run);
-    } catch (const std::exception& e) {
-      Log::Write(e.what());
+    } catch (...) {
+      LogError(std::current_exception());
+      run->finished = true;
     }
-    if (ready) Step(run);
+    run->running = false;
+    if (run->stopped || run->finished)
+      run->DestroyFrame();
+    else if (ready)
+      Step(run);
   }
   --s.busy;
   s.Compact();

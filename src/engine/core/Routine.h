@@ -10,8 +10,10 @@
 //
 // StartCoroutine runs the routine at once up to its first wait. A wait resumes in the
 // routine phase of a later frame (after Update): WaitForSeconds(s) in the first frame
-// whose time is at least s after the wait began. Stopping a routine destroys its frame,
-// so it never runs another step; deactivating or destroying the owner stops it too.
+// whose time is at least s after the wait began (one too long for the clock never ends).
+// Stopping a routine destroys its frame, so it never runs another step; deactivating or
+// destroying the owner stops it too. What a routine or its WaitUntil predicate throws is
+// logged and ends it.
 #pragma once
 
 #include <coroutine>

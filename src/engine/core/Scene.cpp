@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <stdexcept>
+#include <utility>
 
 #include "engine/core/Application.h"
 #include "engine/core/GameObject.h"
@@ -17,12 +18,22 @@ struct State {
   std::string pendingLoad;
   bool hasPendingLoad = false;
   std::vector<std::shared_ptr<AsyncLoad>> asyncLoads;
+  int busy = 0;  // a switch or a reset is under way
 };
 
 State& S() {
   static State s;
   return s;
 }
+
+// While scenes are being torn down or built, a load asked for by one of their callbacks
+// waits for the next scene-load step instead of pulling the scene away under them.
+struct BusyScope {
+  BusyScope() { ++S().busy; }
+  ~BusyScope() { --S().busy; }
+  BusyScope(const BusyScope&) = delete;
+  BusyScope& operator=(const BusyScope&) = delete;
+};
 
 int IndexOf(const std::string& name) {
   auto& r = S().registry;
@@ -39,6 +50,7 @@ void DestroyAll(Scene& scene) {
 
 void Switch(const std::string& name) {
   auto& s = S();
+  BusyScope busy;
   const int index = IndexOf(name);
   const std::string before = s.active->Name();
   DestroyAll(*s.active);
@@ -88,7 +100,7 @@ int Scenes::SceneCountInBuildSettings() { return static_cast<int>(S().registry.s
 
 void Scenes::LoadScene(const std::string& name) {
   CheckRegistered(name);
-  if (Application::InFrame()) {
+  if (Application::InFrame() || S().busy > 0) {
     S().pendingLoad = name;
     S().hasPendingLoad = true;
     return;
@@ -110,6 +122,10 @@ std::vector<Scene*> Scenes::LoadedScenes() { return {S().active.get(), S().persi
 
 void Scenes::ProcessLoads() {
   auto& s = S();
+  // Taken now: a load that these switches ask for waits for the next frame, and the name
+  // is a copy, so a request made meanwhile cannot rename the scene being built.
+  const bool syncDue = std::exchange(s.hasPendingLoad, false);
+  const std::string syncName = s.pendingLoad;
   auto loads = s.asyncLoads;
   for (auto& load : loads) {
     if (load->progress < 0.9f) {
@@ -121,16 +137,16 @@ void Scenes::ProcessLoads() {
       s.asyncLoads.erase(std::remove(s.asyncLoads.begin(), s.asyncLoads.end(), load), s.asyncLoads.end());
     }
   }
-  if (s.hasPendingLoad) {
-    s.hasPendingLoad = false;
-    Lifecycle::Guard([&] { Switch(s.pendingLoad); });
-  }
+  if (syncDue) Lifecycle::Guard([&] { Switch(syncName); });
 }
 
 void Scenes::Reset() {
   auto& s = S();
-  DestroyAll(*s.active);
-  DestroyAll(*s.persistent);
+  {
+    BusyScope busy;
+    DestroyAll(*s.active);
+    DestroyAll(*s.persistent);
+  }
   s.active = std::make_unique<Scene>("", -1);
   s.persistent = std::make_unique<Scene>("DontDestroyOnLoad", -1);
   s.hasPendingLoad = false;

@@ -56,7 +56,10 @@ class Scenes {
   static int SceneCountInBuildSettings();
 
   // Single-scene load. Outside a frame it happens at once; inside a frame, at the end of
-  // that frame, so no callback runs in a half-unloaded scene. An unknown name throws.
+  // that frame, so no callback runs in a half-unloaded scene. One asked for while a load
+  // or a reset is under way (from an Awake of the new scene, say) waits for the end of
+  // the next frame. Of several asked for before they are due, the last wins. An unknown
+  // name throws.
   static void LoadScene(const std::string& name);
   static std::shared_ptr<AsyncLoad> LoadSceneAsync(const std::string& name);
 

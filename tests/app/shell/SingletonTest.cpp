@@ -12,7 +12,14 @@ using Engine::GameObject;
 namespace Tarnvale {
 namespace {
 
-class PersistentService : public AbstractSingletonScript<PersistentService> {};
+// Counts how many instances ever got their first frame.
+class PersistentService : public AbstractSingletonScript<PersistentService> {
+ public:
+  static inline int starts = 0;
+
+ protected:
+  void Start() override { ++starts; }
+};
 
 GameObject* MakeService() {
   return Engine::Instantiate([](GameObject* parent) {
@@ -26,6 +33,7 @@ GameObject* MakeService() {
 class SingletonTest : public testing::Test {
  protected:
   void SetUp() override {
+    PersistentService::starts = 0;
     Engine::Scenes::Register("WithService", [] { MakeService(); });
     Engine::Scenes::Register("Empty", [] {});
   }
@@ -46,6 +54,7 @@ TEST_F(SingletonTest, DuplicateFromALaterSceneIsRenamedAndDestroyed) {
   harness.RunFrames(1);
   EXPECT_EQ(GameObject::Find("toDestroy"), nullptr);
   EXPECT_EQ(PersistentService::Instance(), first);
+  EXPECT_EQ(PersistentService::starts, 1);  // the duplicate never began its first frame
 }
 
 TEST_F(SingletonTest, DuplicateLineOnlyInDevelopmentBuilds) {

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <limits>
 
 #include "engine/backend/headless/Harness.h"
 #include "engine/core/Application.h"
@@ -87,6 +88,21 @@ TEST_F(RoutineTest, WaitResumesOnTheFrameWhoseTimeReachesIt) {
   ASSERT_EQ(stepper->steps.size(), 11u);
   EXPECT_EQ(stepper->steps.back(), "step@90");
   EXPECT_EQ(stepper->steps[1], "step@36");
+}
+
+TEST_F(RoutineTest, WaitBeyondWhatTheClockCountsNeverEndsAndANegativeOneEndsNextFrame) {
+  for (double seconds : {std::numeric_limits<double>::infinity(), 1e300, 2e12}) {
+    SCOPED_TRACE(seconds);
+    auto handle = stepper->StartCoroutine(stepper->Waits(seconds, 1));
+    harness.RunFrames(120);
+    EXPECT_TRUE(Engine::Routines::IsRunning(handle));
+    stepper->StopCoroutine(handle);
+  }
+  stepper->steps.clear();
+  stepper->StartCoroutine(stepper->Waits(-1, 1));
+  const auto begun = Time::FrameCount();
+  harness.RunFrames(1);
+  EXPECT_THAT(stepper->steps, ElementsAre("begin@" + std::to_string(begun), "step@" + std::to_string(begun + 1)));
 }
 
 TEST_F(RoutineTest, ZeroWaitAndNextFrameResumeAfterUpdateOfTheNextFrame) {
@@ -280,6 +296,98 @@ TEST_F(RoutineTest, RoutineThatEndsInsideItsFirstStepGoesOnOnlyToItsNextWait) {
     harness.RunFrames(10);
     EXPECT_EQ(s->steps, expected);
     EXPECT_EQ(Engine::Routines::RunningCount(), 0u);
+  }
+}
+
+TEST_F(RoutineTest, ThrowingWaitUntilPredicateEndsTheRoutineAndTheFrameGoesOn) {
+  struct Case {
+    const char* name;
+    std::function<bool()> predicate;
+    const char* logged;
+  };
+  const std::vector<Case> cases = {
+      {"standard exception", []() -> bool { throw std::runtime_error("predicate failed"); }, "predicate failed"},
+      {"other exception", []() -> bool { throw 7; }, "Unknown exception in a routine."},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    Engine::Log::Clear();
+    bool resumed = false;
+    auto waiter = [](std::function<bool()> predicate, bool& flag) -> Routine {
+      co_await WaitUntil(std::move(predicate));
+      flag = true;
+    };
+    auto handle = stepper->StartCoroutine(waiter(c.predicate, resumed));
+    auto later = stepper->StartCoroutine(stepper->Frames());
+    EXPECT_NO_THROW(harness.RunFrames(3));
+    EXPECT_FALSE(resumed);
+    EXPECT_FALSE(Engine::Routines::IsRunning(handle));
+    EXPECT_EQ(std::count(Engine::Log::Lines().begin(), Engine::Log::Lines().end(), c.logged), 1);
+    EXPECT_FALSE(Engine::Routines::IsRunning(later));  // the others went on and finished
+    EXPECT_FALSE(Engine::Application::InFrame());
+  }
+
+  // A predicate that deactivates its own owner ends the wait without resuming it.
+  bool resumed = false;
+  auto waiter = [](Stepper& s, bool& flag) -> Routine {
+    co_await WaitUntil([&s] {
+      s.gameObject().SetActive(false);
+      return true;
+    });
+    flag = true;
+  };
+  stepper->StartCoroutine(waiter(*stepper, resumed));
+  harness.RunFrames(2);
+  EXPECT_FALSE(resumed);
+  EXPECT_EQ(Engine::Routines::RunningCount(), 0u);
+}
+
+// Starts a 0.1 s wait once, from the phase it is armed for.
+class PhaseStarter : public Stepper {
+ public:
+  std::string phase;
+  bool armed = true;
+  void Arm(const std::string& here) {
+    if (armed && phase == here) {
+      armed = false;
+      StartCoroutine(Waits(0.1, 1));
+    }
+  }
+
+ protected:
+  void Start() override { Arm("Start"); }
+  void Update() override {
+    Stepper::Update();
+    Arm("Update");
+  }
+  void LateUpdate() override { Arm("LateUpdate"); }
+};
+
+TEST_F(RoutineTest, WaitCountsFromTheFrameItBeganInWhicheverPhaseThatWas) {
+  for (const std::string phase : {"Start", "Update", "routine", "hook", "LateUpdate", "between frames"}) {
+    SCOPED_TRACE(phase);
+    auto* s = GameObject::Create(phase)->AddComponent<PhaseStarter>();
+    s->phase = phase;
+    s->markUpdates = true;
+    if (phase == "routine") {
+      s->StartCoroutine([](PhaseStarter& p) -> Routine {
+        co_await NextFrame();
+        p.phase = "now";
+        p.Arm("now");
+      }(*s));
+    }
+    Engine::Application::SetHook(Engine::Phase::Figures, "starter", [s] { s->Arm("hook"); });
+    if (phase == "between frames") s->Arm(phase);
+    harness.RunFrames(10);
+    Engine::Application::RemoveHook(Engine::Phase::Figures, "starter");
+
+    const auto begin = std::find_if(s->steps.begin(), s->steps.end(), [](auto& x) { return x.starts_with("begin@"); });
+    ASSERT_NE(begin, s->steps.end());
+    const int began = std::stoi(begin->substr(6));
+    const auto step = std::find_if(s->steps.begin(), s->steps.end(), [](auto& x) { return x.starts_with("step@"); });
+    ASSERT_NE(step, s->steps.end());
+    EXPECT_EQ(*step, "step@" + std::to_string(began + 6));
+    EXPECT_EQ(*(step - 1), "update@" + std::to_string(began + 6));  // after that frame's Update
   }
 }
 

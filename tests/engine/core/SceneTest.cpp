@@ -1,8 +1,13 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <functional>
+
 #include "engine/backend/headless/Harness.h"
+#include "engine/core/Application.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
 #include "engine/core/Scene.h"
 #include "support/Recorder.h"
 
@@ -77,6 +82,147 @@ TEST_F(SceneTest, BackgroundLoadHoldsActivationUntilAllowed) {
 TEST_F(SceneTest, UnknownSceneNameIsAnError) {
   EXPECT_THROW(Scenes::LoadScene("Nowhere"), std::runtime_error);
   EXPECT_GE(Scenes::SceneCountInBuildSettings(), 2);
+}
+
+// Asks for a scene load from its Awake, as a boot scene that moves straight on does.
+struct LoadsOnAwake : Engine::Component {
+  explicit LoadsOnAwake(std::string scene) : next(std::move(scene)) {}
+  std::string next;
+  void Awake() override { Scenes::LoadScene(next); }
+};
+
+TEST_F(SceneTest, LoadAskedForDuringALoadWaitsForTheEndOfTheNextFrame) {
+  Scenes::Register("Boot", [] { GameObject::Create("Boot")->AddComponent<LoadsOnAwake>("Second"); });
+  struct Loader : Engine::Component {
+    void Update() override {
+      Scenes::LoadScene("Boot");
+      GameObject::Destroy(this);
+    }
+  };
+  struct Case {
+    const char* name;
+    std::function<void(Engine::Headless::Harness&)> loadBoot;
+  };
+  const std::vector<Case> cases = {
+      {"between frames", [](auto& h) { h.LoadScene("Boot"); }},
+      {"inside a frame",
+       [](auto& h) {
+         GameObject::Create("Loader")->AddComponent<Loader>();
+         h.RunFrames(1);
+       }},
+      {"in the background",
+       [](auto& h) {
+         auto load = Scenes::LoadSceneAsync("Boot");
+         h.RunUntil([&] { return load->isDone; });
+       }},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    harness.LoadScene("First");
+    log.Clear();
+    c.loadBoot(harness);
+    EXPECT_EQ(Scenes::ActiveScene().Name(), "Boot");
+    EXPECT_THAT(log.calls, testing::Contains("changed First->Boot"));
+    EXPECT_THAT(log.calls, testing::Not(testing::Contains("second.Awake")));
+    log.Clear();
+    harness.RunFrames(1);
+    EXPECT_EQ(Scenes::ActiveScene().Name(), "Second");
+    EXPECT_THAT(log.calls, ElementsAre("second.Awake", "second.OnEnable", "changed Boot->Second"));
+  }
+
+  // A handler of the scene change that loads the next scene waits the same way.
+  auto onward = Scenes::ActiveSceneChanged.Subscribe([](const std::string&, const std::string& now) {
+    if (now == "First") Scenes::LoadScene("Second");
+  });
+  log.Clear();
+  harness.LoadScene("First");
+  EXPECT_THAT(log.calls, ElementsAre("second.OnDisable", "second.OnDestroy", "first.Awake", "first.OnEnable",
+                                     "changed Second->First"));
+  harness.RunFrames(1);
+  EXPECT_EQ(Scenes::ActiveScene().Name(), "Second");
+}
+
+TEST_F(SceneTest, LastLoadAskedForInAFrameWins) {
+  harness.LoadScene("First");
+  Scenes::Register("Third", [this] { GameObject::Create("ThirdRoot")->AddComponent<Recorder>(log, "third"); });
+  struct TwoLoads : Engine::Component {
+    void Update() override {
+      Scenes::LoadScene("Second");
+      Scenes::LoadScene("Third");
+    }
+  };
+  GameObject::Create("Loader")->AddComponent<TwoLoads>();
+  log.Clear();
+  harness.RunFrames(1);
+  EXPECT_EQ(Scenes::ActiveScene().Name(), "Third");
+  EXPECT_THAT(log.calls, testing::Not(testing::Contains("second.Awake")));
+  EXPECT_THAT(log.calls, testing::Contains("changed First->Third"));
+}
+
+TEST_F(SceneTest, OnlyARootSurvivesLoadsAndAMarkedChildGoesWithItsScene) {
+  harness.LoadScene("First");
+  GameObject* root = GameObject::Find("FirstRoot");
+  GameObject* child = GameObject::Create("Child", root);
+  Engine::Ref<GameObject> childRef(child);
+  GameObject::DontDestroyOnLoad(child);
+  EXPECT_TRUE(
+      Engine::Log::Contains("DontDestroyOnLoad only works for root GameObjects or components on root GameObjects."));
+  EXPECT_EQ(root->GetScene(), &Scenes::ActiveScene());
+  harness.LoadScene("Second");
+  EXPECT_FALSE(childRef);
+  EXPECT_EQ(GameObject::Find("FirstRoot"), nullptr);
+}
+
+// Asks for a load while it is being torn down.
+struct LoadsOnDestroy : Engine::Component {
+  void OnDestroy() override { Scenes::LoadScene("Second"); }
+};
+
+TEST_F(SceneTest, ResetDropsPendingLoadsAndLoadsAskedForDuringIt) {
+  harness.LoadScene("First");
+  GameObject::Create("Loader")->AddComponent<LoadsOnDestroy>();
+  GameObject::Destroy(GameObject::Find("FirstRoot"));  // pending: torn down once, by the reset
+  auto background = Scenes::LoadSceneAsync("Second");
+  Engine::Application::Reset();
+  EXPECT_EQ(Scenes::ActiveScene().Name(), "");
+  EXPECT_EQ(Scenes::ActiveScene().RootCount(), 0);
+  EXPECT_EQ(Scenes::PersistentScene().RootCount(), 0);
+  harness.RunFrames(5);
+  EXPECT_EQ(Scenes::ActiveScene().Name(), "");
+  EXPECT_FALSE(background->isDone);
+  EXPECT_EQ(std::count(log.calls.begin(), log.calls.end(), "first.OnDestroy"), 1);
+}
+
+TEST_F(SceneTest, BackgroundAndImmediateLoadsDueInOneFrameSwitchInThatOrder) {
+  harness.LoadScene("First");
+  Scenes::Register("Third", [this] { GameObject::Create("ThirdRoot")->AddComponent<Recorder>(log, "third"); });
+  auto background = Scenes::LoadSceneAsync("Second");
+  harness.RunFrames(3);  // ready, activation due on the next frame
+  struct Loader : Engine::Component {
+    void Update() override { Scenes::LoadScene("Third"); }
+  };
+  GameObject::Create("Loader")->AddComponent<Loader>();
+  log.Clear();
+  harness.RunFrames(1);
+  EXPECT_TRUE(background->isDone);
+  EXPECT_EQ(Scenes::ActiveScene().Name(), "Third");
+  std::erase_if(log.calls, [](const std::string& call) { return !call.starts_with("changed"); });
+  EXPECT_THAT(log.calls, ElementsAre("changed First->Second", "changed Second->Third"));
+}
+
+TEST_F(SceneTest, FindSeesActiveObjectsOfEveryLoadedSceneAndSceneFindSeesAll) {
+  harness.LoadScene("First");
+  auto* hidden = GameObject::Create("Hidden");
+  auto* under = GameObject::Create("Under", hidden);
+  hidden->SetActive(false);
+  auto* kept = GameObject::Create("Kept");
+  GameObject::DontDestroyOnLoad(kept);
+  EXPECT_EQ(GameObject::Find("Hidden"), nullptr);
+  EXPECT_EQ(GameObject::Find("Under"), nullptr);
+  EXPECT_EQ(GameObject::Find("Kept"), kept);
+  EXPECT_EQ(Scenes::ActiveScene().Find("Hidden"), hidden);
+  EXPECT_EQ(Scenes::ActiveScene().Find("Under"), under);
+  EXPECT_EQ(Scenes::ActiveScene().Find("Kept"), nullptr);
 }
 
 }  // namespace
