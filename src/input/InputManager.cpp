@@ -8,6 +8,8 @@
 #include "engine/core/Platform.h"
 #include "engine/core/Statics.h"
 #include "engine/input/Input.h"
+#include "engine/world/Camera.h"
+#include "engine/world/PhysicsRaycaster.h"
 #include "input/InputBehaviour.h"
 #include "shell/DontDestroyScript.h"
 #include "shell/OverlayCanvasScript.h"
@@ -44,6 +46,14 @@ OverlayCanvasScript& RequireOverlay() {
   OverlayCanvasScript* overlay = OverlayCanvasScript::Instance();
   if (!overlay) throw std::runtime_error("The scene doesn't have an Overlay Canvas.");
   return *overlay;
+}
+
+// The component through which pointer events reach the world objects the camera sees.
+Engine::PhysicsRaycaster& RequireCameraRaycaster() {
+  Engine::Camera* camera = Engine::Camera::Main();
+  Engine::PhysicsRaycaster* raycaster = camera ? camera->GetComponent<Engine::PhysicsRaycaster>() : nullptr;
+  if (!raycaster) throw std::runtime_error("Main camera doesn't have a raycast.");
+  return *raycaster;
 }
 
 }  // namespace
@@ -164,6 +174,16 @@ void InputManager::EnableTouch() {
   RequireOverlay().AllowRaycasts();
   S().touchEvents = true;
   S().mouseEvents = true;
+}
+
+void InputManager::DisableCameraTouch() {
+  EnsureInitialised();
+  RequireCameraRaycaster().SetEnabled(false);
+}
+
+void InputManager::EnableCameraTouch() {
+  EnsureInitialised();
+  RequireCameraRaycaster().SetEnabled(true);
 }
 
 void InputManager::DisableKeyboardEvents() {

@@ -4,6 +4,8 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/world/Camera.h"
+#include "engine/world/PhysicsRaycaster.h"
 #include "shell/InitScript.h"
 #include "shell/OverlayCanvasScript.h"
 
@@ -12,6 +14,16 @@ namespace Tarnvale::SceneBasics {
 Engine::GameObject* BuildStartUpObject() {
   auto* object = Engine::GameObject::Create(START_UP_OBJECT_NAME);
   object->AddComponent<InitScript>();
+  return object;
+}
+
+Engine::GameObject* BuildMainCamera() {
+  auto* object = Engine::GameObject::Create(MAIN_CAMERA_NAME);
+  object->SetTag(Engine::Camera::MAIN_CAMERA_TAG);
+  // In front of the world, which lies at depth 0 and beyond.
+  object->transform.localPosition = {0, 0, -10};
+  object->AddComponent<Engine::Camera>();
+  object->AddComponent<Engine::PhysicsRaycaster>();
   return object;
 }
 
@@ -26,6 +38,7 @@ Engine::GameObject* BuildOverlayCanvas(float faderTime) {
 
 void BuildSceneFrame() {
   BuildStartUpObject();
+  BuildMainCamera();
   BuildOverlayCanvas();
 }
 
