@@ -10,6 +10,7 @@
 #include "engine/world/BoxCollider2D.h"
 #include "engine/world/BoxCollider3D.h"
 #include "input/ClickableObjectScript.h"
+#include "input/DraggableObjectScript.h"
 #include "input/DropTargetScript.h"
 #include "support/UiTree.h"
 
@@ -32,6 +33,8 @@ std::string MessageFor(const Kind& kind, const std::string& name) {
 const Kind kKinds[] = {
     {"clickable", [](GameObject* o) { o->AddComponent<ClickableObjectScript>(); },
      "Clickable object <%> must have a collider."},
+    {"draggable", [](GameObject* o) { o->AddComponent<DraggableObjectScript>(); },
+     "Draggable object <%> must have a collider."},
     {"drop target", [](GameObject* o) { o->AddComponent<DropTargetScript>(); },
      "Drop object <%> must have a collider."},
 };
