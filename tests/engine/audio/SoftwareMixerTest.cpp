@@ -223,9 +223,11 @@ TEST(SoftwareMixerTest, FrameAndAudioThreadsNeverShareUnsafely) {
   done.store(true);
   audio.join();
 
-  // This thread takes over the audio side now that the other one has ended.
+  // This thread takes over the audio side now that the other one has ended. When the
+  // audio thread fell behind, thousands of commands may still wait in the backlog and
+  // each buffer takes at most a queue's worth of them, so allow for all of them.
   std::vector<float> buffer(64 * 2);
-  for (int i = 0; i < 100 && mixer.HeldClips() > 0; ++i) {
+  for (int i = 0; i < 10000 && mixer.HeldClips() > 0; ++i) {
     mixer.Render(buffer.data(), 64);
     mixer.Collect();
   }
