@@ -1,0 +1,115 @@
+// tarnvale-puzzle: runs puzzle programs headless and prints what the field looks like
+// after each one, as one JSON line.
+//
+//   tarnvale-puzzle --level N --program Up,Up,Left,Up [--trace]
+//   tarnvale-puzzle --level N --batch [--trace] < programs.txt   (one program a line)
+//
+// Each program runs on a fresh level: the level opens and lights its starting fires,
+// the program is handed to the ground as the play button does, and the run goes on
+// until its last block or the end of the dragon's life. Block names are Up, Down, Left,
+// Right and AirAttack. With --trace every block that started is listed with its index
+// and its start in virtual seconds since the program was handed over. A bad program
+// (unknown block, empty, more than 16 blocks) or a bad argument is reported on standard
+// error with exit code 2, and nothing runs.
+#include <charconv>
+#include <iostream>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "scenes/PuzzleProgramRunner.h"
+
+namespace {
+using Tarnvale::PuzzleMode::PuzzleActionType;
+using Runner = Tarnvale::Scenes::PuzzleProgramRunner;
+
+constexpr int BAD_USAGE = 2;
+
+const char* const kUsage =
+    "usage: tarnvale-puzzle --level N (--program Up,Up,Left,Up | --batch) [--trace]\n"
+    "blocks: Up, Down, Left, Right, AirAttack (at most 16)\n";
+
+int Fail(const std::string& problem) {
+  std::cerr << "tarnvale-puzzle: " << problem << "\n" << kUsage;
+  return BAD_USAGE;
+}
+
+std::string Describe(const Runner::Outcome& outcome, bool trace) {
+  nlohmann::ordered_json line;
+  line["level"] = outcome.level;
+  line["state"] = Runner::StateName(outcome.state);
+  line["tile"] = outcome.tile;
+  line["facing"] = Runner::DirectionName(outcome.facing);
+  line["damage"] = outcome.damage;
+  line["life"] = outcome.life;
+  line["fireCount"] = outcome.fireCount;
+  line["burning"] = nlohmann::ordered_json::object();
+  for (auto [tile, state] : outcome.burning) line["burning"][std::to_string(tile)] = Runner::ForestStateName(state);
+  if (trace) {
+    line["trace"] = nlohmann::ordered_json::array();
+    for (const auto& step : outcome.trace) line["trace"].push_back({{"index", step.index}, {"time", step.seconds}});
+  }
+  return line.dump();
+}
+
+struct Options {
+  std::optional<int> level;
+  std::optional<std::string> program;
+  bool batch = false;
+  bool trace = false;
+};
+
+std::optional<std::string> ReadOptions(int argc, char** argv, Options& options) {
+  for (int i = 1; i < argc; ++i) {
+    const std::string arg = argv[i];
+    if (arg == "--trace") {
+      options.trace = true;
+    } else if (arg == "--batch") {
+      options.batch = true;
+    } else if (arg == "--level" || arg == "--program") {
+      if (i + 1 >= argc) return arg + " needs a value";
+      const std::string value = argv[++i];
+      if (arg == "--program") {
+        options.program = value;
+        continue;
+      }
+      int level = 0;
+      const auto [end, error] = std::from_chars(value.data(), value.data() + value.size(), level);
+      if (error != std::errc() || end != value.data() + value.size())
+        return "the level <" + value + "> is not a number";
+      options.level = level;
+    } else {
+      return "unknown argument <" + arg + ">";
+    }
+  }
+  if (!options.level) return "--level is missing";
+  if (options.batch == options.program.has_value()) return "give either --program or --batch";
+  return std::nullopt;
+}
+}  // namespace
+
+int main(int argc, char** argv) {
+  Options options;
+  if (auto problem = ReadOptions(argc, argv, options)) return Fail(*problem);
+
+  std::vector<std::vector<PuzzleActionType>> programs;
+  if (options.program) {
+    programs.emplace_back();
+    if (auto problem = Runner::Parse(*options.program, programs.back())) return Fail(*problem);
+  } else {
+    // Every line is checked before the first one runs.
+    std::string text;
+    for (int number = 1; std::getline(std::cin, text); ++number) {
+      programs.emplace_back();
+      if (auto problem = Runner::Parse(text, programs.back()))
+        return Fail("line " + std::to_string(number) + ": " + *problem);
+    }
+    if (programs.empty()) return Fail("no program on standard input");
+  }
+
+  for (const auto& program : programs)
+    std::cout << Describe(Runner::Run(*options.level, program), options.trace) << "\n";
+  return 0;
+}

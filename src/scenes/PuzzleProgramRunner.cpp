@@ -1,0 +1,160 @@
+#include "scenes/PuzzleProgramRunner.h"
+
+#include <array>
+
+#include "engine/backend/headless/Harness.h"
+#include "engine/core/Event.h"
+#include "engine/core/Time.h"
+#include "engine/resources/Resources.h"
+#include "modes/puzzle/FireCounterScript.h"
+#include "modes/puzzle/GameControllerScript.h"
+#include "modes/puzzle/PuzzleContainerScript.h"
+#include "modes/puzzle/SequenceScript.h"
+#include "modes/puzzle/ShieldScript.h"
+#include "scenes/PuzzleGroundBuilder.h"
+
+namespace Tarnvale::Scenes {
+namespace {
+using PuzzleMode::GroundElementScript;
+using PuzzleMode::GroundScript;
+using PuzzleMode::PuzzleActionType;
+using PuzzleMode::TileDirection;
+
+constexpr std::array<PuzzleActionType, 5> kBlocks{PuzzleActionType::Up, PuzzleActionType::Down, PuzzleActionType::Left,
+                                                  PuzzleActionType::Right, PuzzleActionType::AirAttack};
+
+std::string_view Trim(std::string_view s) {
+  while (!s.empty() && (s.front() == ' ' || s.front() == '\t' || s.front() == '\r')) s.remove_prefix(1);
+  while (!s.empty() && (s.back() == ' ' || s.back() == '\t' || s.back() == '\r')) s.remove_suffix(1);
+  return s;
+}
+}  // namespace
+
+const char* PuzzleProgramRunner::BlockName(PuzzleActionType block) {
+  switch (block) {
+    case PuzzleActionType::Up:
+      return "Up";
+    case PuzzleActionType::Down:
+      return "Down";
+    case PuzzleActionType::Left:
+      return "Left";
+    case PuzzleActionType::Right:
+      return "Right";
+    case PuzzleActionType::AirAttack:
+      return "AirAttack";
+  }
+  return "?";
+}
+
+const char* PuzzleProgramRunner::DirectionName(TileDirection direction) {
+  switch (direction) {
+    case TileDirection::South:
+      return "South";
+    case TileDirection::SouthWest:
+      return "SouthWest";
+    case TileDirection::NorthWest:
+      return "NorthWest";
+    case TileDirection::North:
+      return "North";
+    case TileDirection::NorthEast:
+      return "NorthEast";
+    case TileDirection::SouthEast:
+      return "SouthEast";
+  }
+  return "?";
+}
+
+const char* PuzzleProgramRunner::StateName(GroundScript::LevelState state) {
+  switch (state) {
+    case GroundScript::LevelState::Play:
+      return "Play";
+    case GroundScript::LevelState::Stop:
+      return "Stop";
+    case GroundScript::LevelState::SequenceEnded:
+      return "SequenceEnded";
+    case GroundScript::LevelState::LifeEnded:
+      return "LifeEnded";
+  }
+  return "?";
+}
+
+const char* PuzzleProgramRunner::ForestStateName(GroundElementScript::ForestState state) {
+  switch (state) {
+    case GroundElementScript::ForestState::Normal:
+      return "Normal";
+    case GroundElementScript::ForestState::Half:
+      return "Half";
+    case GroundElementScript::ForestState::Full:
+      return "Full";
+  }
+  return "?";
+}
+
+std::optional<std::string> PuzzleProgramRunner::Parse(std::string_view text, std::vector<PuzzleActionType>& program) {
+  program.clear();
+  if (Trim(text).empty()) return "the program is empty";
+  while (true) {
+    const auto comma = text.find(',');
+    const std::string_view name = Trim(text.substr(0, comma));
+    bool known = false;
+    for (PuzzleActionType block : kBlocks) {
+      if (name == BlockName(block)) {
+        program.push_back(block);
+        known = true;
+      }
+    }
+    if (!known) {
+      program.clear();
+      return name.empty() ? std::string("a block name is missing") : "unknown block <" + std::string(name) + ">";
+    }
+    if (comma == std::string_view::npos) break;
+    text.remove_prefix(comma + 1);
+  }
+  if (program.size() > static_cast<std::size_t>(PuzzleMode::GameControllerScript::ACTION_MAX)) {
+    const std::size_t count = program.size();
+    program.clear();
+    return "the program has " + std::to_string(count) + " blocks; a program holds at most " +
+           std::to_string(PuzzleMode::GameControllerScript::ACTION_MAX);
+  }
+  return std::nullopt;
+}
+
+PuzzleProgramRunner::Outcome PuzzleProgramRunner::Run(int level, const std::vector<PuzzleActionType>& program) {
+  Engine::Headless::Harness harness;
+  auto roots = Engine::Resources::DefaultRoots();
+  roots.emplace_back(TARNVALE_GENERATED_ASSETS_DIR);
+  Engine::Resources::SetRoots(roots);
+  PuzzleGroundBuilder::BuildSoundEffectPlayer();
+  const auto field = PuzzleGroundBuilder::Build(level);
+  harness.RunFrames(1);
+
+  Outcome outcome;
+  outcome.level = level;
+  bool ended = false;
+  Engine::Ticks handedOver = 0;
+  Engine::Subscriptions subs;
+  subs.Add(GroundScript::Damage, [&] { ++outcome.damage; });
+  subs.Add(GroundScript::LastActionExecuted, [&] { ended = true; });
+  subs.Add(GroundScript::DragonLifeEnded, [&] { ended = true; });
+  subs.Add(GroundScript::ExecutingAction, [&](int index) {
+    outcome.trace.push_back({index, Engine::TicksToSeconds(Engine::Time::NowTicks() - handedOver)});
+  });
+
+  // The opening: the shield comes alive, the container has opened and the fires burn.
+  PuzzleMode::GameControllerScript::StartOpening.Raise();
+  PuzzleMode::PuzzleContainerScript::ContainerReady.Raise();
+  handedOver = Engine::Time::NowTicks();
+  PuzzleMode::SequenceScript::ExecuteSequence.Raise(program);
+  outcome.ended = ended || harness.RunUntil([&] { return ended; }, MAX_FRAMES);
+
+  outcome.state = field.ground->CurrentState();
+  outcome.tile = field.ground->CurrentTileIndex();
+  outcome.facing = field.ground->DragonDirection();
+  outcome.life = field.shield->Life();
+  outcome.fireCount = field.fireCounter->FireCount();
+  for (auto [number, tile] : field.ground->GroundElements())
+    if (tile->State() != GroundElementScript::ForestState::Normal) outcome.burning[number] = tile->State();
+  return outcome;
+}
+
+}  // namespace Tarnvale::Scenes

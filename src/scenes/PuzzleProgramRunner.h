@@ -1,0 +1,57 @@
+// Runs one puzzle program on a fresh level in the headless harness, as the puzzle scene
+// would: the level opens and lights its starting fires, play hands the program to the
+// ground, and the run goes on until the last block has run or the dragon's life has
+// ended. What the field looks like then is the outcome. The command-line tool and the
+// benchmarks use it.
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "modes/puzzle/GroundElementScript.h"
+#include "modes/puzzle/GroundScript.h"
+#include "modes/puzzle/PuzzleActionType.h"
+#include "modes/puzzle/TileDirection.h"
+
+namespace Tarnvale::Scenes {
+
+class PuzzleProgramRunner {
+ public:
+  // A run that neither ends nor loses its life within this many frames is given up.
+  static constexpr int MAX_FRAMES = 60 * 60 * 10;
+
+  struct Step {
+    int index = 0;
+    double seconds = 0;  // virtual time since the program was handed to the ground
+  };
+
+  struct Outcome {
+    int level = 0;
+    PuzzleMode::GroundScript::LevelState state = PuzzleMode::GroundScript::LevelState::Stop;
+    int tile = 0;
+    PuzzleMode::TileDirection facing = PuzzleMode::TileDirection::South;
+    int damage = 0;                                                       // Damage notices of the run
+    int life = 0;                                                         // hits the shield has taken
+    int fireCount = 0;                                                    // as the fire counter shows it
+    std::map<int, PuzzleMode::GroundElementScript::ForestState> burning;  // forests not Normal
+    std::vector<Step> trace;                                              // every block that started
+    bool ended = false;                                                   // LastActionExecuted or DragonLifeEnded came
+  };
+
+  // Parses "Up,Up,Left,Up" (block names of PuzzleActionType, separated by commas, spaces
+  // around them allowed). Returns the problem in words, or none.
+  static std::optional<std::string> Parse(std::string_view text, std::vector<PuzzleMode::PuzzleActionType>& program);
+
+  static Outcome Run(int level, const std::vector<PuzzleMode::PuzzleActionType>& program);
+
+  static const char* BlockName(PuzzleMode::PuzzleActionType block);
+  static const char* DirectionName(PuzzleMode::TileDirection direction);
+  static const char* StateName(PuzzleMode::GroundScript::LevelState state);
+  static const char* ForestStateName(PuzzleMode::GroundElementScript::ForestState state);
+};
+
+}  // namespace Tarnvale::Scenes

@@ -1,0 +1,139 @@
+// Runs the puzzle tool as a child process and reads what it prints.
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "support/TempDir.h"
+
+namespace {
+
+struct Result {
+  int exitCode = -1;
+  std::vector<std::string> lines;  // standard output
+  std::string errors;              // standard error
+};
+
+std::string Slurp(const std::filesystem::path& path) {
+  std::ifstream in(path);
+  std::stringstream all;
+  all << in.rdbuf();
+  return all.str();
+}
+
+Result RunTool(const std::string& arguments, const std::string& input = "") {
+  TestSupport::TempDir dir;
+  std::ofstream(dir / "in") << input;
+  const std::string command = std::string("'") + TARNVALE_PUZZLE_TOOL + "' " + arguments + " < '" +
+                              (dir / "in").string() + "' > '" + (dir / "out").string() + "' 2> '" +
+                              (dir / "err").string() + "'";
+  const int status = std::system(command.c_str());
+  Result result;
+  result.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  std::istringstream out(Slurp(dir / "out"));
+  for (std::string line; std::getline(out, line);) result.lines.push_back(line);
+  result.errors = Slurp(dir / "err");
+  return result;
+}
+
+TEST(PuzzleToolTest, TheFirstLevelsPathEndsOnTheGoal) {
+  const Result r = RunTool("--level 1 --program Up,Up,Left,Up");
+  EXPECT_EQ(r.exitCode, 0);
+  EXPECT_EQ(r.lines, (std::vector<std::string>{
+                         R"({"level":1,"state":"SequenceEnded","tile":15,"facing":"NorthEast","damage":0,"life":0,)"
+                         R"("fireCount":0,"burning":{}})"}));
+  EXPECT_EQ(r.errors, "");
+}
+
+TEST(PuzzleToolTest, TheTraceGivesEachBlocksStartInVirtualSeconds) {
+  const Result r = RunTool("--level 1 --program 'Up, Up, Left, Up' --trace");
+  ASSERT_EQ(r.exitCode, 0);
+  ASSERT_EQ(r.lines.size(), 1u);
+  const auto line = nlohmann::json::parse(r.lines[0]);
+  // Moves take 1.3 s with their fire step and damage check, turns 0.8 s.
+  const std::vector<double> starts{0, 1.3, 2.6, 3.4};
+  ASSERT_EQ(line["trace"].size(), starts.size());
+  for (std::size_t i = 0; i < starts.size(); ++i) {
+    EXPECT_EQ(line["trace"][i]["index"], i);
+    EXPECT_NEAR(line["trace"][i]["time"].get<double>(), starts[i], 1e-9);
+  }
+}
+
+TEST(PuzzleToolTest, FireSpreadsAndTheLifeEnds) {
+  // Level 6: into the burning forest 14 and around on it; the fourth hit comes after the
+  // third turn (to NorthEast) and the rest never runs.
+  const Result r = RunTool("--level 6 --program Up,Left,Up,Right,Up,Right,Up,Left,Right,Left,Right,Left");
+  ASSERT_EQ(r.exitCode, 0);
+  EXPECT_EQ(r.lines, (std::vector<std::string>{
+                         R"({"level":6,"state":"LifeEnded","tile":14,"facing":"NorthEast","damage":4,"life":4,)"
+                         R"("fireCount":1,"burning":{"14":"Full"}})"}));
+  // Level 20 after two turns: the fire has spread once; keys in increasing order.
+  const Result spread = RunTool("--level 20 --program Left,Right");
+  ASSERT_EQ(spread.lines.size(), 1u);
+  EXPECT_NE(spread.lines[0].find(R"("fireCount":8,"burning":{"9":"Half","14":"Full","24":"Half","27":"Half",)"
+                                 R"("29":"Full","31":"Full","33":"Full","35":"Half"}})"),
+            std::string::npos)
+      << spread.lines[0];
+}
+
+TEST(PuzzleToolTest, OtherLevelNumbersTakeTheFallbackLevel) {
+  const Result fallback = RunTool("--level 0 --program Left,AirAttack");
+  const Result other = RunTool("--level 25 --program Left,AirAttack");
+  ASSERT_EQ(fallback.lines.size(), 1u);
+  ASSERT_EQ(other.lines.size(), 1u);
+  auto a = nlohmann::json::parse(fallback.lines[0]);
+  auto b = nlohmann::json::parse(other.lines[0]);
+  EXPECT_EQ(a["level"], 0);
+  EXPECT_EQ(b["level"], 25);
+  EXPECT_EQ(a["tile"], 6);
+  a.erase("level");
+  b.erase("level");
+  EXPECT_EQ(a, b);
+}
+
+TEST(PuzzleToolTest, BatchRunsEveryLineOnAFreshLevel) {
+  const std::string hurt = "Up,Left,Up,Right,Up,Right,Up,Left,Right,Left,Right";
+  const Result r = RunTool("--level 6 --batch", hurt + "\nUp\n" + hurt + "\n");
+  ASSERT_EQ(r.exitCode, 0) << r.errors;
+  ASSERT_EQ(r.lines.size(), 3u);
+  EXPECT_EQ(r.lines[0], r.lines[2]) << "nothing of one run is left for the next";
+  EXPECT_EQ(nlohmann::json::parse(r.lines[0])["life"], 4);
+  EXPECT_EQ(nlohmann::json::parse(r.lines[1])["life"], 0);
+  EXPECT_EQ(nlohmann::json::parse(r.lines[1])["tile"], 6);
+}
+
+TEST(PuzzleToolTest, BadProgramsAndArgumentsRunNothing) {
+  struct Case {
+    std::string arguments, input, problem;
+  };
+  const std::string seventeen = "Up,Up,Up,Up,Up,Up,Up,Up,Up,Up,Up,Up,Up,Up,Up,Up,Left";
+  const Case cases[] = {
+      {"--level 1 --program Up,Jump", "", "unknown block <Jump>"},
+      {"--level 1 --program up", "", "unknown block <up>"},
+      {"--level 1 --program ''", "", "the program is empty"},
+      {"--level 1 --program Up,,Left", "", "a block name is missing"},
+      {"--level 1 --program " + seventeen, "", "the program has 17 blocks; a program holds at most 16"},
+      {"--level 1 --batch", "Up,Up\nUp,Fly\n", "line 2: unknown block <Fly>"},
+      {"--level 1 --batch", "Up\n\nUp\n", "line 2: the program is empty"},
+      {"--level 1 --batch", "", "no program on standard input"},
+      {"--program Up", "", "--level is missing"},
+      {"--level one --program Up", "", "the level <one> is not a number"},
+      {"--level 1", "", "give either --program or --batch"},
+      {"--level 1 --program Up --fast", "", "unknown argument <--fast>"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.arguments);
+    const Result r = RunTool(c.arguments, c.input);
+    EXPECT_EQ(r.exitCode, 2);
+    EXPECT_TRUE(r.lines.empty());
+    EXPECT_NE(r.errors.find(c.problem), std::string::npos) << r.errors;
+  }
+}
+
+}  // namespace
