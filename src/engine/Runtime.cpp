@@ -4,12 +4,14 @@
 #include "engine/input/EventSystem.h"
 #include "engine/input/Input.h"
 #include "engine/tween/Tweens.h"
+#include "engine/world/Physics2D.h"
 
 namespace Engine {
 
 void InstallRuntime() {
   // Each module installs its frame-loop hooks here, in the order of the frame.
   Input::Install();
+  Physics2D::Install();
   EventSystem::Install();
   Tweens::Install();
   Figure::Install();

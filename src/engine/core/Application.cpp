@@ -15,7 +15,7 @@ namespace Engine {
 namespace {
 
 struct State {
-  std::array<std::vector<std::pair<std::string, std::function<void()>>>, 5> hooks;
+  std::array<std::vector<std::pair<std::string, std::function<void()>>>, 6> hooks;
   bool inFrame = false;
 };
 
@@ -54,6 +54,7 @@ void Application::RunFrame(Ticks delta) {
   RunHooks(Phase::PollInput);
   Time::BeginFrame(delta);
   Lifecycle::RunStart();
+  RunHooks(Phase::Physics);
   RunHooks(Phase::PointerEvents);
   Lifecycle::RunUpdate();
   Routines::ResumeAll();

@@ -2,15 +2,18 @@
 //   1. input is polled                      (hook PollInput: the backend)
 //   2. time advances
 //   3. Start runs for components that are new or newly enabled
-//   4. the pointer event system dispatches  (hook PointerEvents)
-//   5. Update
-//   6. routines resume
-//   7. tweens advance                       (hook Tweens)
-//   8. figures advance and fire their events (hook Figures)
-//   9. LateUpdate
-//  10. deferred destruction
-//  11. scene loads that are due
-//  12. the backend renders                  (hook Render)
+//   4. physics steps and reports contacts   (hook Physics)
+//   5. the pointer event system dispatches  (hook PointerEvents)
+//   6. Update
+//   7. routines resume
+//   8. tweens advance                       (hook Tweens)
+//   9. figures advance and fire their events (hook Figures)
+//  10. LateUpdate
+//  11. deferred destruction
+//  12. scene loads that are due
+//  13. the backend renders                  (hook Render)
+// Physics comes before the pointer events so that a tap hits world objects where this
+// frame's step has put them, and before Update so that components see its contacts.
 // Modules install their hooks; the loop itself knows nothing of them.
 #pragma once
 
@@ -21,7 +24,7 @@
 
 namespace Engine {
 
-enum class Phase { PollInput, PointerEvents, Tweens, Figures, Render };
+enum class Phase { PollInput, Physics, PointerEvents, Tweens, Figures, Render };
 
 class Application {
  public:

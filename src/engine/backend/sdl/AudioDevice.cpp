@@ -1,0 +1,68 @@
+#include "engine/backend/sdl/AudioDevice.h"
+
+namespace Engine::Sdl {
+
+std::unique_ptr<AudioDevice> AudioDevice::Open(std::string& error) {
+  if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+    error = SDL_GetError();
+    return nullptr;
+  }
+  std::unique_ptr<AudioDevice> device(new AudioDevice());
+  device->mixer_ = std::make_shared<SoftwareMixer>(SoftwareMixer::Format{kSampleRate, kChannels});
+  SDL_AudioSpec want{};
+  want.freq = kSampleRate;
+  want.format = AUDIO_S16SYS;
+  want.channels = kChannels;
+  want.samples = kBufferFrames;
+  want.callback = &AudioDevice::Callback;
+  want.userdata = device.get();
+  SDL_AudioSpec have{};
+  // No changes allowed: where the hardware differs, SDL converts behind the callback, so
+  // the mixer always renders exactly this format.
+  device->device_ = SDL_OpenAudioDevice(nullptr, 0, &want, &have, 0);
+  if (device->device_ == 0) {
+    error = SDL_GetError();
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    return nullptr;
+  }
+  const char* driver = SDL_GetCurrentAudioDriver();
+  device->driver_ = driver ? driver : "";
+  device->bufferFrames_ = have.samples;
+  SDL_PauseAudioDevice(device->device_, 0);
+  return device;
+}
+
+AudioDevice::~AudioDevice() {
+  // Closing waits for a running callback to return; only then may the mixer go.
+  SDL_CloseAudioDevice(device_);
+  SDL_QuitSubSystem(SDL_INIT_AUDIO);
+}
+
+void AudioDevice::Arm() {
+  soundAt_.store(0, std::memory_order_relaxed);
+  armed_.store(true, std::memory_order_release);
+}
+
+std::optional<std::uint64_t> AudioDevice::FirstSoundAfterArm() const {
+  const std::uint64_t at = soundAt_.load(std::memory_order_acquire);
+  if (at == 0) return std::nullopt;
+  return at;
+}
+
+void AudioDevice::Callback(void* self, Uint8* stream, int bytes) {
+  auto* device = static_cast<AudioDevice*>(self);
+  auto* samples = reinterpret_cast<std::int16_t*>(stream);
+  const auto count = static_cast<std::size_t>(bytes) / sizeof(std::int16_t);
+  device->mixer_->Render(samples, count / kChannels);
+  device->buffers_.fetch_add(1, std::memory_order_release);
+  if (device->armed_.load(std::memory_order_acquire)) {
+    for (std::size_t i = 0; i < count; ++i)
+      if (samples[i] != 0) {
+        device->soundAt_.store(SDL_GetPerformanceCounter(), std::memory_order_release);
+        device->armed_.store(false, std::memory_order_release);
+        break;
+      }
+  }
+}
+
+}  // namespace Engine::Sdl

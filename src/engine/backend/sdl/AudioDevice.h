@@ -1,0 +1,61 @@
+// AudioDevice: the one SDL audio device of the app, opened once at 48 kHz, 16-bit
+// stereo, with a buffer of 512 sample frames (about 11 ms), and the software mixer that
+// fills it. The device's callback runs on SDL's audio thread and only asks the mixer to
+// render: the frame loop reaches the mixer through its lock-free command queue, so the
+// callback never waits for a frame. Clips of any rate and channel count are converted to
+// the device's format by the mixer.
+//
+// The callback also keeps a small meter (how many buffers it has filled, and when the
+// first buffer with sound in it came after Arm), for the latency benchmark.
+#pragma once
+
+#include <SDL.h>
+
+#include <atomic>
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "engine/audio/SoftwareMixer.h"
+
+namespace Engine::Sdl {
+
+class AudioDevice {
+ public:
+  static constexpr int kSampleRate = 48000;
+  static constexpr int kChannels = 2;
+  static constexpr int kBufferFrames = 512;
+
+  // None when the system has no audio device that can be opened (why is in `error`).
+  static std::unique_ptr<AudioDevice> Open(std::string& error);
+  ~AudioDevice();
+  AudioDevice(const AudioDevice&) = delete;
+  AudioDevice& operator=(const AudioDevice&) = delete;
+
+  const std::shared_ptr<SoftwareMixer>& Mixer() const { return mixer_; }
+  const std::string& DriverName() const { return driver_; }
+  int BufferFrames() const { return bufferFrames_; }
+  double BufferSeconds() const { return static_cast<double>(bufferFrames_) / kSampleRate; }
+
+  // Buffers the callback has filled.
+  std::uint64_t BuffersFilled() const { return buffers_.load(std::memory_order_acquire); }
+  // Starts watching for the next buffer that is not silent.
+  void Arm();
+  // The performance-counter reading of the callback that filled it; none until then.
+  std::optional<std::uint64_t> FirstSoundAfterArm() const;
+
+ private:
+  AudioDevice() = default;
+  static void Callback(void* self, Uint8* stream, int bytes);
+
+  std::shared_ptr<SoftwareMixer> mixer_;
+  SDL_AudioDeviceID device_ = 0;
+  std::string driver_;
+  int bufferFrames_ = kBufferFrames;
+  std::atomic<std::uint64_t> buffers_{0};
+  std::atomic<bool> armed_{false};
+  std::atomic<std::uint64_t> soundAt_{0};
+};
+
+}  // namespace Engine::Sdl

@@ -1,0 +1,44 @@
+#include "engine/backend/sdl/CanvasRenderer.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+
+namespace Engine::Sdl {
+
+CanvasRenderer::CanvasRenderer(SDL_Renderer* renderer, TextureCache& textures, FontLibrary& fonts)
+    : batch_(renderer), images_(textures), texts_(renderer, fonts), figures_(textures) {}
+
+void CanvasRenderer::DrawAll(int /*screenWidth*/, int screenHeight) {
+  stats_ = {};
+  const int callsBefore = batch_.DrawCalls();
+  for (Canvas* canvas : Canvas::RootCanvasesInDrawOrder()) {
+    batch_.SetSpace({canvas->ScaleFactor(), static_cast<float>(screenHeight)});
+    DrawTree(canvas->gameObject());
+  }
+  batch_.Flush();
+  texts_.EndFrame();
+  stats_.drawCalls = batch_.DrawCalls() - callsBefore;
+}
+
+void CanvasRenderer::DrawTree(GameObject& object) {
+  if (!object.ActiveSelf() || object.IsDestroyed()) return;
+  for (const auto& shared : object.Components()) {
+    Component& c = *shared;
+    if (!c.IsActiveAndEnabled() || c.IsDestroyed()) continue;
+    if (auto* image = dynamic_cast<Image*>(&c)) {
+      images_.Draw(*image, batch_);
+      ++stats_.graphics;
+    } else if (auto* text = dynamic_cast<Text*>(&c)) {
+      texts_.Draw(*text, batch_);
+      ++stats_.graphics;
+    } else if (auto* figure = dynamic_cast<Figure*>(&c)) {
+      figures_.Draw(*figure, batch_);
+      ++stats_.graphics;
+    }
+  }
+  for (int i = 0; i < object.ChildCount(); ++i) DrawTree(*object.Child(i));
+}
+
+}  // namespace Engine::Sdl

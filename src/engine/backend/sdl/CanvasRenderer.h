@@ -1,0 +1,42 @@
+// CanvasRenderer: draws every loaded scene's canvases into the window: root canvases in
+// their draw order, each canvas tree depth first in sibling order (later siblings on
+// top), with the graphics of an object (images, texts, figures) in the order of its
+// components. Canvases are laid out in reference units and placed on the screen by
+// their scale factor (the canvas scaler's match of width or height).
+#pragma once
+
+#include "engine/backend/sdl/FigureDrawer.h"
+#include "engine/backend/sdl/GeometryBatch.h"
+#include "engine/backend/sdl/ImageDrawer.h"
+#include "engine/backend/sdl/TextDrawer.h"
+
+namespace Engine {
+class GameObject;
+}  // namespace Engine
+
+namespace Engine::Sdl {
+
+class CanvasRenderer {
+ public:
+  CanvasRenderer(SDL_Renderer* renderer, TextureCache& textures, FontLibrary& fonts);
+
+  // Draws every canvas onto a screen of this many pixels.
+  void DrawAll(int screenWidth, int screenHeight);
+
+  struct Stats {
+    int graphics = 0;   // drawn in the last frame
+    int drawCalls = 0;  // sent to the renderer in the last frame
+  };
+  const Stats& LastFrame() const { return stats_; }
+
+ private:
+  void DrawTree(GameObject& object);
+
+  GeometryBatch batch_;
+  ImageDrawer images_;
+  TextDrawer texts_;
+  FigureDrawer figures_;
+  Stats stats_;
+};
+
+}  // namespace Engine::Sdl

@@ -1,0 +1,223 @@
+#include "engine/backend/sdl/DesktopApp.h"
+
+#include <cstdio>
+#include <filesystem>
+
+#include "engine/Runtime.h"
+#include "engine/audio/Mixer.h"
+#include "engine/backend/sdl/DesktopServices.h"
+#include "engine/backend/sdl/FontFinder.h"
+#include "engine/backend/sdl/Screenshot.h"
+#include "engine/backend/sdl/TtfTextMeasurer.h"
+#include "engine/core/Application.h"
+#include "engine/core/Log.h"
+#include "engine/core/Platform.h"
+#include "engine/core/Scene.h"
+#include "engine/device/Screen.h"
+#include "engine/resources/Font.h"
+#include "engine/resources/Resources.h"
+#include "engine/resources/Sprite.h"
+
+namespace Engine::Sdl {
+namespace {
+
+constexpr const char* kRenderHook = "desktop";
+// Frames per second where vsync does not pace the loop.
+constexpr int kUnpacedRate = 60;
+
+#ifdef NDEBUG
+constexpr bool kDebugBuild = false;
+#else
+constexpr bool kDebugBuild = true;
+#endif
+
+std::optional<std::filesystem::path> SpriteFile(const std::string& path) {
+  auto sprite = Resources::Load<Sprite>(path);
+  if (!sprite) return std::nullopt;
+  return sprite->File();
+}
+
+std::optional<std::filesystem::path> FontFile(const std::string& path) {
+  auto font = Resources::Load<Font>(path);
+  if (!font) return std::nullopt;
+  return font->File();
+}
+
+}  // namespace
+
+DesktopApp::DesktopApp(const DesktopOptions& options)
+    : options_(options), session_(std::make_unique<SdlSession>(options.offscreen)) {
+  Application::Reset();
+  InstallRuntime();
+
+  window_ = std::make_unique<Window>(Window::Settings{.title = "Tarnvale",
+                                                      .width = options.width,
+                                                      .height = options.height,
+                                                      .fullscreen = options.fullscreen,
+                                                      .software = session_->Offscreen()});
+  UpdateScreenSize();
+
+  fonts_ = std::make_shared<FontLibrary>(FontFinder::DefaultFaces(), FontFile);
+  TextMeasurer::Use(std::make_shared<TtfTextMeasurer>(fonts_));
+  textures_ = std::make_unique<TextureCache>(window_->Renderer(), SpriteFile);
+  canvases_ = std::make_unique<CanvasRenderer>(window_->Renderer(), *textures_, *fonts_);
+  DesktopServices::Install();
+
+  // Previews sound too (music, effects); only the signals are written to the log.
+  std::string audioError;
+  audio_ = AudioDevice::Open(audioError);
+  if (audio_)
+    Mixer::Install(audio_->Mixer());
+  else
+    Log::Write("Audio: no device could be opened (" + audioError + "); nothing sounds");
+
+  Platform::Configure(Platform::Flags{.mobile = audio_ != nullptr && !options.preview,
+                                      .editor = options.preview || audio_ == nullptr,
+                                      .development = kDebugBuild || options.development});
+  Application::SetHook(Phase::Render, kRenderHook, [this] { DrawFrame(); });
+}
+
+DesktopApp::~DesktopApp() {
+  Application::RemoveHook(Phase::Render, kRenderHook);
+  // Scene objects go first (their sources stop their voices), then the device that
+  // plays the mixer, then the fonts and textures, then SDL itself.
+  Application::Reset();
+  audio_.reset();
+}
+
+void DesktopApp::Start(const std::string& scene) { Scenes::LoadScene(scene); }
+
+void DesktopApp::UpdateScreenSize() {
+  const int w = window_->PixelWidth(), h = window_->PixelHeight();
+  Screen::SetSize(w, h);
+  float dpi = 0;
+  if (SDL_GetDisplayDPI(SDL_GetWindowDisplayIndex(window_->Handle()), &dpi, nullptr, nullptr) == 0 && dpi > 0)
+    Screen::SetDpi(dpi * window_->PixelsPerPoint().x);
+  input_.SetWindowGeometry(w, h, window_->PixelsPerPoint());
+}
+
+void DesktopApp::HandleEvents() {
+  SDL_Event event;
+  while (SDL_PollEvent(&event)) {
+    switch (input_.Translate(event)) {
+      case InputTranslator::Outcome::Quit:
+        Platform::Quit();
+        break;
+      case InputTranslator::Outcome::Resized:
+        UpdateScreenSize();
+        break;
+      case InputTranslator::Outcome::None:
+        break;
+    }
+  }
+}
+
+void DesktopApp::Draw() {
+  window_->Clear(Color::Black());
+  canvases_->DrawAll(window_->PixelWidth(), window_->PixelHeight());
+}
+
+void DesktopApp::DrawFrame() {
+  Draw();
+  TakeScreenshotIfDue();
+  window_->Present();
+}
+
+SurfaceHandle DesktopApp::CaptureFrame() {
+  Draw();
+  return Screenshot::Read(window_->Renderer());
+}
+
+void DesktopApp::TakeScreenshotIfDue() {
+  if (options_.screenshot.empty() || screenshotTaken_) return;
+  // Compared in ticks, so "--after 0.5" is due on the frame that reaches half a second.
+  if (Time::NowTicks() < SecondsToTicks(options_.screenshotAfter)) return;
+  screenshotTaken_ = true;
+  try {
+    Screenshot::SavePng(window_->Renderer(), options_.screenshot);
+    Log::Write("Screenshot written to " + options_.screenshot);
+  } catch (const std::exception& e) {
+    Log::Write(e.what());
+    exitCode_ = 1;
+  }
+  Platform::Quit();
+}
+
+void DesktopApp::Pace() {
+  const std::uint64_t frequency = SDL_GetPerformanceFrequency();
+  const int rate = window_->HasVsync() ? window_->RefreshRate() : kUnpacedRate;
+  const std::uint64_t period = frequency / static_cast<std::uint64_t>(rate);
+  const std::uint64_t now = SDL_GetPerformanceCounter();
+  std::uint64_t due = frameStart_ + period;
+  // A vsync that does not wait (a hidden window, some compositors) would let the loop
+  // spin: a frame done in less than half the refresh is held back like an unpaced one,
+  // to a little before the refresh so a real vsync is not missed.
+  if (window_->HasVsync()) due = now - frameStart_ < period / 2 ? due - frequency / 1000 : 0;
+  if (now < due) SDL_Delay(static_cast<Uint32>((due - now) * 1000 / frequency));
+  frameStart_ = SDL_GetPerformanceCounter();
+}
+
+bool DesktopApp::Step() {
+  if (!clock_) {
+    clock_.emplace(SDL_GetPerformanceFrequency(), SDL_GetPerformanceCounter());
+    frameStart_ = SDL_GetPerformanceCounter();
+  }
+  HandleEvents();
+  if (Platform::QuitRequested()) return false;
+  Application::RunFrame(clock_->Next(SDL_GetPerformanceCounter()));
+  if (audio_) audio_->Mixer()->Collect();
+  Pace();
+  return !Platform::QuitRequested();
+}
+
+void DesktopApp::StepBy(Ticks delta) {
+  HandleEvents();
+  Application::RunFrame(delta);
+  if (audio_) audio_->Mixer()->Collect();
+}
+
+int DesktopApp::Run() {
+  while (Step()) {
+  }
+  return exitCode_;
+}
+
+int DesktopApp::Main(int argc, const char* const* argv, const std::string& defaultScene) {
+  const std::string program = argc > 0 ? std::filesystem::path(argv[0]).filename().string() : "tarnvale";
+  const DesktopOptions::Result parsed = DesktopOptions::Parse(argc, argv);
+  if (parsed.error) {
+    std::fprintf(stderr, "%s: %s\nTry '%s --help' for the options.\n", program.c_str(), parsed.error->c_str(),
+                 program.c_str());
+    return 2;
+  }
+  const DesktopOptions& options = parsed.options;
+  if (options.help) {
+    std::fputs(DesktopOptions::HelpText(program).c_str(), stdout);
+    return 0;
+  }
+  const std::string scene = options.scene.empty() ? defaultScene : options.scene;
+  if (!Scenes::IsRegistered(scene)) {
+    std::fprintf(stderr, "%s: there is no scene called '%s'.\n", program.c_str(), scene.c_str());
+    return 2;
+  }
+
+  Log::SetEcho(true);
+  Log::SetCapture(false);
+  try {
+    DesktopApp app(options);
+    app.Start(scene);
+    return app.Run();
+  } catch (const NoDisplayError& e) {
+    std::fprintf(stderr,
+                 "%s: cannot open a display: %s.\n"
+                 "The app needs a display and a loudspeaker. To run without them (for tests and screenshots),\n"
+                 "start it with --offscreen, for example: %s --offscreen --screenshot shot.png\n",
+                 program.c_str(), e.what(), program.c_str());
+    return 1;
+  } catch (const std::exception& e) {
+    std::fprintf(stderr, "%s: %s\n", program.c_str(), e.what());
+    return 1;
+  }
+}
+
+}  // namespace Engine::Sdl

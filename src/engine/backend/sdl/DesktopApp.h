@@ -1,0 +1,88 @@
+// DesktopApp: the desktop backend put together. It opens the display (or the offscreen
+// driver), the window with its renderer and the audio device, installs the desktop's
+// services (store, language, volume, fonts and the text measurer, the mixer) into a fresh
+// runtime, and runs the frame loop: window events become input, real frame times become
+// ticks for Application::RunFrame, and the render phase draws every canvas and presents
+// it. With a screenshot asked for, the frame drawn once its time has come is written to
+// a PNG file and the app quits.
+//
+// Platform flags: IsMobile is true when the audio device is open (the app sounds) and
+// the run is not a preview; IsEditor is the preview run (--preview, or no audio device);
+// IsDevelopmentBuild is a debug build or --development.
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "engine/backend/sdl/AudioDevice.h"
+#include "engine/backend/sdl/CanvasRenderer.h"
+#include "engine/backend/sdl/DesktopOptions.h"
+#include "engine/backend/sdl/FontLibrary.h"
+#include "engine/backend/sdl/FrameClock.h"
+#include "engine/backend/sdl/InputTranslator.h"
+#include "engine/backend/sdl/SdlSession.h"
+#include "engine/backend/sdl/TextureCache.h"
+#include "engine/backend/sdl/Window.h"
+#include "engine/core/Time.h"
+
+namespace Engine::Sdl {
+
+class DesktopApp {
+ public:
+  // Throws NoDisplayError when there is no display, std::runtime_error when the window,
+  // the renderer or the fonts cannot be had.
+  explicit DesktopApp(const DesktopOptions& options);
+  ~DesktopApp();
+  DesktopApp(const DesktopApp&) = delete;
+  DesktopApp& operator=(const DesktopApp&) = delete;
+
+  // Loads the first scene. An unknown name throws.
+  void Start(const std::string& scene);
+  // Runs frames until the app quits; the exit code (1 when the screenshot failed).
+  int Run();
+  // One frame at the real time since the last one: window events, the frame loop (which
+  // draws), then a wait for the next frame where vsync does not pace it. False once the
+  // app is to quit.
+  bool Step();
+  // One frame of exactly `delta`, without waiting (benchmarks).
+  void StepBy(Ticks delta);
+  // Draws every canvas and presents the frame; the render phase of the frame loop.
+  void DrawFrame();
+  // Draws every canvas and reads the frame back, without presenting it (tests).
+  SurfaceHandle CaptureFrame();
+
+  Window& GetWindow() { return *window_; }
+  CanvasRenderer& Canvases() { return *canvases_; }
+  FontLibrary& Fonts() { return *fonts_; }
+  // None when no audio device could be opened.
+  AudioDevice* Audio() { return audio_.get(); }
+  bool Offscreen() const { return session_->Offscreen(); }
+
+  // The desktop program: parses the command line, reports mistakes and a missing
+  // display on standard error, starts `defaultScene` unless --scene names another, and
+  // returns the process's exit code (0; 1 when it cannot run; 2 for a wrong command line).
+  static int Main(int argc, const char* const* argv, const std::string& defaultScene);
+
+ private:
+  void Draw();
+  void HandleEvents();
+  void UpdateScreenSize();
+  void TakeScreenshotIfDue();
+  void Pace();
+
+  DesktopOptions options_;
+  std::unique_ptr<SdlSession> session_;
+  std::unique_ptr<Window> window_;
+  std::shared_ptr<FontLibrary> fonts_;
+  std::unique_ptr<TextureCache> textures_;
+  std::unique_ptr<CanvasRenderer> canvases_;
+  std::unique_ptr<AudioDevice> audio_;
+  InputTranslator input_;
+  std::optional<FrameClock> clock_;
+  std::uint64_t frameStart_ = 0;
+  bool screenshotTaken_ = false;
+  int exitCode_ = 0;
+};
+
+}  // namespace Engine::Sdl

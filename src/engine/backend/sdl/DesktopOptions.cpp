@@ -1,0 +1,131 @@
+#include "engine/backend/sdl/DesktopOptions.h"
+
+#include <charconv>
+#include <cmath>
+#include <sstream>
+
+namespace Engine::Sdl {
+namespace {
+
+constexpr int kLargestSide = 16384;
+
+std::optional<int> ParseInt(std::string_view s) {
+  int value = 0;
+  auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), value);
+  if (ec != std::errc{} || end != s.data() + s.size()) return std::nullopt;
+  return value;
+}
+
+// "2340x1080" (an upper-case X too).
+bool ParseSize(const std::string& text, int& width, int& height) {
+  const auto x = text.find_first_of("xX");
+  if (x == std::string::npos) return false;
+  const auto w = ParseInt(std::string_view(text).substr(0, x));
+  const auto h = ParseInt(std::string_view(text).substr(x + 1));
+  if (!w || !h || *w <= 0 || *h <= 0 || *w > kLargestSide || *h > kLargestSide) return false;
+  width = *w;
+  height = *h;
+  return true;
+}
+
+std::optional<double> ParseSeconds(const std::string& text) {
+  std::istringstream in(text);
+  double value = 0;
+  if (!(in >> value) || !in.eof() || !std::isfinite(value) || value < 0) return std::nullopt;
+  return value;
+}
+
+}  // namespace
+
+DesktopOptions::Result DesktopOptions::Parse(const std::vector<std::string>& args) {
+  Result result;
+  DesktopOptions& o = result.options;
+  auto fail = [&](std::string message) {
+    result.error = std::move(message);
+    return result;
+  };
+  for (std::size_t i = 0; i < args.size(); ++i) {
+    const std::string& arg = args[i];
+    // Options with a value take it from the next argument or after '='.
+    std::string name = arg;
+    std::optional<std::string> value;
+    if (const auto eq = arg.find('='); arg.rfind("--", 0) == 0 && eq != std::string::npos) {
+      name = arg.substr(0, eq);
+      value = arg.substr(eq + 1);
+    }
+    auto takeValue = [&]() -> std::optional<std::string> {
+      if (value) return value;
+      if (i + 1 < args.size()) return args[++i];
+      return std::nullopt;
+    };
+    auto flag = [&](bool& target) {
+      if (value) return false;
+      target = true;
+      return true;
+    };
+
+    if (name == "--help" || name == "-h") {
+      if (!flag(o.help)) return fail(name + " takes no value");
+    } else if (name == "--fullscreen") {
+      if (!flag(o.fullscreen)) return fail(name + " takes no value");
+    } else if (name == "--offscreen") {
+      if (!flag(o.offscreen)) return fail(name + " takes no value");
+    } else if (name == "--preview") {
+      if (!flag(o.preview)) return fail(name + " takes no value");
+    } else if (name == "--development") {
+      if (!flag(o.development)) return fail(name + " takes no value");
+    } else if (name == "--gallery") {
+      if (value) return fail(name + " takes no value");
+      o.scene = "Gallery";
+    } else if (name == "--size") {
+      const auto v = takeValue();
+      if (!v) return fail("--size needs a value such as 1280x720");
+      if (!ParseSize(*v, o.width, o.height))
+        return fail("--size " + *v + ": expected WIDTHxHEIGHT in pixels, such as 2340x1080");
+    } else if (name == "--scene") {
+      const auto v = takeValue();
+      if (!v || v->empty()) return fail("--scene needs the name of a scene");
+      o.scene = *v;
+    } else if (name == "--screenshot") {
+      const auto v = takeValue();
+      if (!v || v->empty()) return fail("--screenshot needs a file name");
+      o.screenshot = *v;
+    } else if (name == "--after") {
+      const auto v = takeValue();
+      if (!v) return fail("--after needs a number of seconds");
+      const auto seconds = ParseSeconds(*v);
+      if (!seconds) return fail("--after " + *v + ": expected a number of seconds, 0 or more");
+      o.screenshotAfter = *seconds;
+    } else {
+      return fail("unknown option " + arg);
+    }
+  }
+  return result;
+}
+
+DesktopOptions::Result DesktopOptions::Parse(int argc, const char* const* argv) {
+  std::vector<std::string> args;
+  for (int i = 1; i < argc; ++i) args.emplace_back(argv[i]);
+  return Parse(args);
+}
+
+std::string DesktopOptions::HelpText(const std::string& program) {
+  return "Usage: " + program +
+         " [options]\n"
+         "\n"
+         "Tarnvale, the companion app of the toy dragon. It needs a display and a loudspeaker.\n"
+         "\n"
+         "Options:\n"
+         "  --size WxH          window size in pixels (default 1280x720), e.g. 2340x1080 or 1024x768\n"
+         "  --fullscreen        fill the screen\n"
+         "  --scene NAME        start the scene NAME\n"
+         "  --gallery           start the figure gallery (the default start screen)\n"
+         "  --preview           preview run: signals to the toy are written to the log, not played\n"
+         "  --development       development run: diagnostic lines in the log\n"
+         "  --offscreen         run without a display and a sound card (draws into memory)\n"
+         "  --screenshot FILE   write the screen to the PNG file FILE, then quit\n"
+         "  --after SECONDS     when to take the screenshot (default 1)\n"
+         "  --help              show this help\n";
+}
+
+}  // namespace Engine::Sdl

@@ -1,0 +1,43 @@
+// DesktopOptions: the command line of the desktop app, parsed into plain values, and the
+// help text that lists every option. Parsing never exits or prints; the caller decides.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace Engine::Sdl {
+
+struct DesktopOptions {
+  static constexpr int kDefaultWidth = 1280;
+  static constexpr int kDefaultHeight = 720;
+  static constexpr double kDefaultScreenshotDelay = 1.0;
+
+  int width = kDefaultWidth;
+  int height = kDefaultHeight;
+  bool fullscreen = false;
+  bool offscreen = false;
+  bool preview = false;
+  bool development = false;
+  bool help = false;
+  // The scene to start; empty: the default start scene.
+  std::string scene;
+  // Write the screen to this PNG once `screenshotAfter` seconds of app time have passed,
+  // then quit.
+  std::string screenshot;
+  double screenshotAfter = kDefaultScreenshotDelay;
+
+  struct Result;
+  // `args` without the program name.
+  static Result Parse(const std::vector<std::string>& args);
+  static Result Parse(int argc, const char* const* argv);
+  static std::string HelpText(const std::string& program);
+};
+
+struct DesktopOptions::Result {
+  DesktopOptions options;
+  // Set when the command line is wrong: what is wrong, in one line.
+  std::optional<std::string> error;
+};
+
+}  // namespace Engine::Sdl

@@ -1,0 +1,33 @@
+#include "engine/backend/sdl/DesktopServices.h"
+
+#include <memory>
+
+#include "engine/backend/sdl/DesktopVolume.h"
+#include "engine/backend/sdl/EnvironmentLocale.h"
+#include "engine/core/Log.h"
+#include "engine/resources/Resources.h"
+#include "engine/storage/FileStore.h"
+#include "engine/storage/Prefs.h"
+#include "engine/storage/StorePaths.h"
+
+namespace Engine::Sdl {
+
+std::vector<std::filesystem::path> DesktopServices::AssetRoots() {
+  // The committed assets, then the placeholders generated at build time, unless the
+  // environment names the roots.
+  return Resources::DefaultRoots();
+}
+
+void DesktopServices::Install() {
+  Resources::SetRoots(AssetRoots());
+  DeviceLocale::Install(std::make_shared<EnvironmentLocale>());
+  SystemVolume::Install(std::make_shared<DesktopVolume>());
+  try {
+    Prefs::Install(std::make_shared<FileStore>(StorePaths::DesktopStoreFile()));
+  } catch (const std::exception& e) {
+    // Without a home folder the app still runs; progress lasts until it quits.
+    Log::Write(std::string("Store: ") + e.what() + "; progress is kept in memory only");
+  }
+}
+
+}  // namespace Engine::Sdl

@@ -1,0 +1,66 @@
+#include <gtest/gtest.h>
+
+#include <set>
+#include <stdexcept>
+#include <string>
+
+#include "shell/AppEnumNames.h"
+#include "shell/Util.h"
+
+namespace Tarnvale {
+namespace {
+
+using Action = DragonAction::ActionType;
+using PuzzleMode::PuzzleActionType;
+using PuzzleMode::TileDirection;
+
+TEST(ParseEnum, NamesAndNumbersOfTheAppsEnumerations) {
+  EXPECT_EQ(Util::ParseEnum<Action>("SpitFire"), Action::SpitFire);
+  EXPECT_EQ(Util::ParseEnum<Action>("  Reject\n"), Action::Reject);
+  EXPECT_EQ(Util::ParseEnum<Action>("13"), Action::Attack);
+  EXPECT_EQ(Util::ParseEnum<PuzzleActionType>("AirAttack"), PuzzleActionType::AirAttack);
+  EXPECT_EQ(Util::ParseEnum<PuzzleActionType>("Up"), PuzzleActionType::Up);
+  EXPECT_EQ(Util::ParseEnum<TileDirection>("NorthEast"), TileDirection::NorthEast);
+  EXPECT_EQ(Util::ParseEnum<TileDirection>("4"), TileDirection::North);
+}
+
+TEST(ParseEnum, AnythingElseIsRefusedWithTheTextItWasGiven) {
+  const auto failure = [](auto parse) -> std::string {
+    try {
+      parse();
+    } catch (const std::invalid_argument& e) {
+      return e.what();
+    }
+    return "no failure";
+  };
+  for (const std::string text : {"spitfire", "Spit Fire", "", "22", "-1", "+4", "4x", "Up,Down"}) {
+    SCOPED_TRACE(text);
+    EXPECT_EQ(failure([&] { Util::ParseEnum<Action>(text); }), "Requested value '" + text + "' was not found.");
+  }
+  // A number that no value has, though the underlying type holds it.
+  EXPECT_EQ(failure([] { Util::ParseEnum<TileDirection>("0"); }), "Requested value '0' was not found.");
+}
+
+template <class E>
+void ExpectEveryValueNamedOnce(int first, int last) {
+  std::set<int> values;
+  std::set<std::string_view> names;
+  for (const auto& [name, value] : EnumNames<E>::table) {
+    values.insert(static_cast<int>(value));
+    names.insert(name);
+    EXPECT_EQ(Util::ParseEnum<E>(name), value) << name;
+  }
+  EXPECT_EQ(names.size(), std::size(EnumNames<E>::table));
+  EXPECT_EQ(values.size(), static_cast<std::size_t>(last - first + 1));
+  EXPECT_EQ(*values.begin(), first);
+  EXPECT_EQ(*values.rbegin(), last);
+}
+
+TEST(ParseEnum, EachTableNamesEveryValueOnce) {
+  ExpectEveryValueNamedOnce<Action>(0, 21);
+  ExpectEveryValueNamedOnce<PuzzleActionType>(0, 4);
+  ExpectEveryValueNamedOnce<TileDirection>(1, 6);
+}
+
+}  // namespace
+}  // namespace Tarnvale

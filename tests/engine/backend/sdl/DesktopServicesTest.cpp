@@ -1,0 +1,91 @@
+// What the desktop puts behind the device interfaces: progress kept in a file under
+// $XDG_DATA_HOME/tarnvale that a later run reads back, the language of the user's
+// locale, and asset roots that reach the sounds generated at build time.
+#include "engine/backend/sdl/DesktopServices.h"
+
+#include <gtest/gtest.h>
+
+#include "DesktopTestSupport.h"
+#include "engine/audio/AudioClip.h"
+#include "engine/core/Application.h"
+#include "engine/device/DeviceLocale.h"
+#include "engine/resources/Resources.h"
+#include "engine/storage/Prefs.h"
+#include "support/TempDir.h"
+
+namespace {
+
+using DesktopTest::EnvGuard;
+using Engine::Prefs;
+using Engine::Sdl::DesktopServices;
+
+class DesktopServicesTest : public ::testing::Test {
+ protected:
+  void SetUp() override { Engine::Application::Reset(); }
+  void TearDown() override { Engine::Application::Reset(); }
+};
+
+TEST_F(DesktopServicesTest, ProgressOutlivesTheRunInTheUsersDataFolder) {
+  TestSupport::TempDir data;
+  EnvGuard xdg("XDG_DATA_HOME", data.Path().string());
+  DesktopServices::Install();
+  Prefs::SetInt("MaxLevel", 7);
+  Prefs::SetInt("LevelStar3", 2);
+  Prefs::SetInt("CurrentLevel", 4);
+  Prefs::DeleteKey("CurrentLevel");
+  EXPECT_TRUE(std::filesystem::is_regular_file(data / "tarnvale/progress.store"));
+
+  // The next run of the app.
+  Engine::Application::Reset();
+  ASSERT_FALSE(Prefs::HasKey("MaxLevel")) << "a reset starts from an empty memory store";
+  DesktopServices::Install();
+  EXPECT_EQ(Prefs::GetInt("MaxLevel"), 7);
+  EXPECT_EQ(Prefs::GetInt("LevelStar3"), 2);
+  EXPECT_FALSE(Prefs::HasKey("CurrentLevel"));
+  EXPECT_EQ(Prefs::GetInt("FreeModeTutorial", -1), -1);
+}
+
+TEST_F(DesktopServicesTest, WithoutXdgDataHomeTheStoreIsUnderTheHomeFolder) {
+  TestSupport::TempDir home;
+  EnvGuard xdg("XDG_DATA_HOME", std::nullopt);
+  EnvGuard homeVar("HOME", home.Path().string());
+  DesktopServices::Install();
+  Prefs::SetInt("SequenceModeTutorial", 1);
+  EXPECT_TRUE(std::filesystem::is_regular_file(home / ".local/share/tarnvale/progress.store"));
+}
+
+TEST_F(DesktopServicesTest, TheSystemLanguageIsTheUsersLocale) {
+  struct Case {
+    std::optional<std::string> language, all, messages, lang;
+    Engine::SystemLanguage expected;
+  };
+  const Case cases[] = {
+      {std::nullopt, std::nullopt, std::nullopt, "it_IT.UTF-8", Engine::SystemLanguage::Italian},
+      {std::nullopt, std::nullopt, "pl_PL.UTF-8", "it_IT.UTF-8", Engine::SystemLanguage::Polish},
+      {std::nullopt, "fr_FR.UTF-8", "pl_PL.UTF-8", "it_IT.UTF-8", Engine::SystemLanguage::French},
+      {"nl:de", "fr_FR.UTF-8", std::nullopt, "it_IT.UTF-8", Engine::SystemLanguage::Dutch},
+  };
+  for (const Case& c : cases) {
+    EnvGuard language("LANGUAGE", c.language), all("LC_ALL", c.all), messages("LC_MESSAGES", c.messages),
+        lang("LANG", c.lang);
+    DesktopServices::Install();
+    EXPECT_EQ(Engine::DeviceLocale::Language(), c.expected) << Engine::DeviceLocale::Current().Locale();
+  }
+}
+
+TEST_F(DesktopServicesTest, AssetRootsReachTheSoundsGeneratedAtBuildTime) {
+  EnvGuard assets("TARNVALE_ASSETS", std::nullopt);
+  DesktopServices::Install();
+  ASSERT_EQ(Engine::Resources::Roots().size(), 2u);
+  auto clip = Engine::Resources::Load<Engine::AudioClip>("Signal/quorlypcm01");
+  ASSERT_NE(clip, nullptr);
+  EXPECT_GT(clip->Length(), 0);
+
+  // A root list from the environment is taken as it stands.
+  TestSupport::TempDir elsewhere;
+  EnvGuard named("TARNVALE_ASSETS", elsewhere.Path().string());
+  DesktopServices::Install();
+  EXPECT_EQ(Engine::Resources::Roots(), std::vector<std::filesystem::path>{elsewhere.Path()});
+}
+
+}  // namespace
