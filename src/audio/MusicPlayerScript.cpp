@@ -7,14 +7,14 @@
 #include "engine/core/Object.h"
 #include "engine/resources/Resources.h"
 #include "engine/tween/Tweens.h"
+#include "shell/ListExtensions.h"
 
 namespace Tarnvale {
 
 void MusicPlayerScript::Awake() {
   AbstractPlayerScript::Awake();
   if (IsDuplicate()) return;
-  for (ClipPtr& clip : Engine::Resources::LoadAll<Engine::AudioClip>(resourcesPath))
-    clipDict.emplace(clip->Name(), std::move(clip));
+  clipDict = ListExtensions::CreateDictionaryByNames(Engine::Resources::LoadAll<Engine::AudioClip>(resourcesPath));
 }
 
 void MusicPlayerScript::Start() {
