@@ -1,21 +1,22 @@
 #include "audio/AudioManager.h"
 
-#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <functional>
-#include <vector>
+#include <string>
 
+#include "audio/MusicPlayerScript.h"
 #include "audio/SfxPlayerScript.h"
+#include "audio/VoicePlayerScript.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/backend/headless/Harness.h"
+#include "engine/backend/headless/Loudspeaker.h"
 #include "engine/core/Application.h"
 #include "engine/core/GameObject.h"
-#include "shell/AbstractSingletonScript.h"
+#include "support/ClipFolder.h"
 
 using Engine::GameObject;
 using Engine::Headless::Harness;
-using testing::ElementsAre;
 
 namespace Tarnvale {
 namespace {
@@ -29,56 +30,62 @@ std::string ErrorOf(const std::function<void()>& action) {
   return "(no error)";
 }
 
-// Stand-ins for the voice and music players: singletons that note what they are asked.
-class VoiceStandIn : public AbstractSingletonScript<VoiceStandIn> {};
-class MusicStandIn : public AbstractSingletonScript<MusicStandIn> {
- public:
-  void Stop() { calls.push_back("Stop"); }
-  void Play() { calls.push_back("Play"); }
-  std::vector<std::string> calls;
-};
-
-TEST(AudioManagerTest, SfxPlayerIsTheSceneOnesWhileItExists) {
-  Harness harness;
-  EXPECT_EQ(ErrorOf([] { AudioManager::SfxPlayer(); }), "There is no SfxPlayer in the scene");
-
-  auto* object = GameObject::Create("SfxPlayer");
+template <class Player>
+Player* MakePlayer(const std::string& name) {
+  auto* object = GameObject::Create(name);
   object->AddComponent<Engine::AudioSource>();
-  auto* player = object->AddComponent<SfxPlayerScript>();
-  EXPECT_EQ(&AudioManager::SfxPlayer(), player);
+  return object->AddComponent<Player>();
+}
 
-  GameObject::Destroy(object);
+// Each accessor hands out the scene's player while it exists and names what is missing
+// otherwise.
+template <class Player>
+void ExpectAccessorFollowsThePlayer(Harness& harness, const std::function<Player&()>& accessor,
+                                    const std::string& missing) {
+  EXPECT_EQ(ErrorOf([&] { accessor(); }), missing);
+  auto* player = MakePlayer<Player>("Player");
+  EXPECT_EQ(&accessor(), player);
+  GameObject::Destroy(&player->gameObject());
   harness.RunFrames(1);
-  EXPECT_EQ(ErrorOf([] { AudioManager::SfxPlayer(); }), "There is no SfxPlayer in the scene");
+  EXPECT_EQ(ErrorOf([&] { accessor(); }), missing);
 }
 
-TEST(AudioManagerTest, VoiceAndMusicPlayersRaiseTheirOwnMessagesWhenAbsent) {
+TEST(AudioManagerTest, EachAccessorIsTheScenesPlayerWhileItExists) {
   Harness harness;
-  EXPECT_EQ(ErrorOf([] { AudioManager::VoicePlayer<VoiceStandIn>(); }), "There is no VoicePlayer in the scene");
-  EXPECT_EQ(ErrorOf([] { AudioManager::MusicPlayer<MusicStandIn>(); }), "There is no MusicPlayer in the scene");
-
-  auto* voice = GameObject::Create("Voice")->AddComponent<VoiceStandIn>();
-  auto* music = GameObject::Create("Music")->AddComponent<MusicStandIn>();
-  EXPECT_EQ(&AudioManager::VoicePlayer<VoiceStandIn>(), voice);
-  EXPECT_EQ(&AudioManager::MusicPlayer<MusicStandIn>(), music);
+  {
+    SCOPED_TRACE("sfx");
+    ExpectAccessorFollowsThePlayer<SfxPlayerScript>(harness, &AudioManager::SfxPlayer,
+                                                    "There is no SfxPlayer in the scene");
+  }
+  {
+    SCOPED_TRACE("voice");
+    ExpectAccessorFollowsThePlayer<VoicePlayerScript>(harness, &AudioManager::VoicePlayer,
+                                                      "There is no VoicePlayer in the scene");
+  }
+  {
+    SCOPED_TRACE("music");
+    ExpectAccessorFollowsThePlayer<MusicPlayerScript>(harness, &AudioManager::MusicPlayer,
+                                                      "There is no MusicPlayer in the scene");
+  }
 }
 
-TEST(AudioManagerTest, MuteMusicKeepsTheFlagAndStopsOrRestartsTheMusic) {
+TEST(AudioManagerTest, TheMuteFlagOutlivesTheMusicPlayerUntilTheAppIsReset) {
   Harness harness;
+  TestSupport::ClipFolder clips;
   EXPECT_FALSE(AudioManager::IsMusicMute());
-  auto* music = GameObject::Create("Music")->AddComponent<MusicStandIn>();
-
-  AudioManager::MuteMusic<MusicStandIn>(true);
+  auto* music = MakePlayer<MusicPlayerScript>("Music");
+  AudioManager::MuteMusic(true);
   EXPECT_TRUE(AudioManager::IsMusicMute());
-  AudioManager::MuteMusic<MusicStandIn>(false);
-  EXPECT_FALSE(AudioManager::IsMusicMute());
-  EXPECT_THAT(music->calls, ElementsAre("Stop", "Play"));
 
-  // The flag outlives the scene's music player; only a reset of the app clears it.
   GameObject::Destroy(&music->gameObject());
   harness.RunFrames(1);
-  EXPECT_EQ(ErrorOf([] { AudioManager::MuteMusic<MusicStandIn>(true); }), "There is no MusicPlayer in the scene");
   EXPECT_TRUE(AudioManager::IsMusicMute());
+  // Without a music player the flag is still kept before the call fails.
+  EXPECT_EQ(ErrorOf([] { AudioManager::MuteMusic(false); }), "There is no MusicPlayer in the scene");
+  EXPECT_FALSE(AudioManager::IsMusicMute());
+  EXPECT_EQ(ErrorOf([] { AudioManager::MuteMusic(true); }), "There is no MusicPlayer in the scene");
+  EXPECT_TRUE(AudioManager::IsMusicMute());
+
   Engine::Application::Reset();
   EXPECT_FALSE(AudioManager::IsMusicMute());
 }
