@@ -1,9 +1,13 @@
 #include "scenes/SceneList.h"
 
+#include "scenes/AppScenes.h"
 #include "scenes/GalleryScene.h"
 
 namespace Tarnvale {
 
-void RegisterScenes() { GalleryScene::Register(); }
+void RegisterScenes() {
+  RegisterAppScenes();
+  GalleryScene::Register();
+}
 
 }  // namespace Tarnvale

@@ -1,0 +1,45 @@
+#include "scenes/SceneBasics.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasScaler.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/world/Camera.h"
+#include "engine/world/PhysicsRaycaster.h"
+#include "shell/InitScript.h"
+#include "shell/OverlayCanvasScript.h"
+
+namespace Tarnvale::SceneBasics {
+
+Engine::GameObject* BuildStartUpObject() {
+  auto* object = Engine::GameObject::Create(START_UP_OBJECT_NAME);
+  object->AddComponent<InitScript>();
+  return object;
+}
+
+Engine::GameObject* BuildMainCamera() {
+  auto* object = Engine::GameObject::Create(MAIN_CAMERA_NAME);
+  object->SetTag(Engine::Camera::MAIN_CAMERA_TAG);
+  // In front of the world, which lies at depth 0 and beyond.
+  object->transform.localPosition = {0, 0, -10};
+  object->AddComponent<Engine::Camera>();
+  object->AddComponent<Engine::PhysicsRaycaster>();
+  return object;
+}
+
+Engine::GameObject* BuildOverlayCanvas(float faderTime) {
+  auto* object = Engine::GameObject::Create(OVERLAY_CANVAS_NAME);
+  object->AddComponent<Engine::RectTransform>();
+  object->AddComponent<Engine::Canvas>()->sortingOrder = OVERLAY_SORTING_ORDER;
+  object->AddComponent<Engine::CanvasScaler>();
+  object->AddComponent<OverlayCanvasScript>()->faderTime = faderTime;
+  return object;
+}
+
+void BuildSceneFrame() {
+  BuildStartUpObject();
+  BuildMainCamera();
+  BuildOverlayCanvas();
+}
+
+}  // namespace Tarnvale::SceneBasics

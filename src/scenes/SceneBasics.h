@@ -1,0 +1,25 @@
+// What every scene of the app carries, as shared builders: the start-up object with the
+// InitScript, the main camera with its pointer raycaster for world objects, and the
+// overlay canvas drawn (and hit) over all other UI.
+#pragma once
+
+namespace Engine {
+class GameObject;
+}
+
+namespace Tarnvale::SceneBasics {
+
+inline constexpr const char* START_UP_OBJECT_NAME = "Init";
+inline constexpr const char* OVERLAY_CANVAS_NAME = "Overlay Canvas";
+inline constexpr const char* MAIN_CAMERA_NAME = "Main Camera";
+// Above every other canvas of a scene.
+inline constexpr int OVERLAY_SORTING_ORDER = 1000;
+
+Engine::GameObject* BuildStartUpObject();
+Engine::GameObject* BuildMainCamera();
+Engine::GameObject* BuildOverlayCanvas(float faderTime = 0.5f);
+// The start-up object, the camera and the overlay: the frame of a scene before its
+// contents.
+void BuildSceneFrame();
+
+}  // namespace Tarnvale::SceneBasics

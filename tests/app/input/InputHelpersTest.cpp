@@ -1,0 +1,121 @@
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "engine/backend/headless/Harness.h"
+#include "engine/backend/headless/PointerScript.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Platform.h"
+#include "engine/core/Scene.h"
+#include "engine/core/Time.h"
+#include "input/BackButtonScript.h"
+#include "input/ClickOutsideScript.h"
+#include "input/InputManager.h"
+#include "scenes/AppScenes.h"
+#include "scenes/SceneBasics.h"
+#include "shell/SceneManager.h"
+#include "support/UiTree.h"
+
+namespace Tarnvale {
+namespace {
+
+using Engine::GameObject;
+using Engine::Headless::PointerScript;
+
+class BackButtonTest : public testing::Test {
+ protected:
+  void Load(const std::string& backScene) {
+    Engine::Scenes::Register("WithBack", [backScene] {
+      SceneBasics::BuildSceneFrame();
+      GameObject::Create("Back")->AddComponent<BackButtonScript>()->backScene = backScene;
+    });
+    harness.LoadScene("WithBack");
+    harness.RunFrames(1);
+  }
+  void SetUp() override { RegisterAppScenes(); }
+  Engine::Headless::Harness harness;
+  PointerScript pointer{harness};
+};
+
+TEST_F(BackButtonTest, WithoutABackSceneTheBackButtonQuitsTheApp) {
+  Load("");
+  EXPECT_FALSE(Engine::Platform::QuitRequested());
+  pointer.Back();
+  EXPECT_TRUE(Engine::Platform::QuitRequested());
+  EXPECT_TRUE(InputManager::TouchEvents());  // no scene change began
+}
+
+TEST_F(BackButtonTest, WithABackSceneItChangesSceneAtOnce) {
+  Load("SplashScene");
+  int exits = 0;
+  auto sub = SceneManager::SceneExit.Subscribe([&] { ++exits; });
+  pointer.PressKey(Engine::Key::Escape);
+  EXPECT_FALSE(InputManager::TouchEvents());
+  EXPECT_EQ(exits, 0);
+  pointer.ReleaseKey(Engine::Key::Escape);
+  EXPECT_EQ(exits, 1);  // no delay: the frame after the press
+  harness.RunFrames(29);
+  EXPECT_EQ(SceneManager::CurrentSceneName(), "WithBack");
+  harness.RunFrames(1);  // the overlay's fader time after the scene exit
+  EXPECT_EQ(SceneManager::CurrentSceneName(), "SplashScene");
+  EXPECT_FALSE(Engine::Platform::QuitRequested());
+  sub.Unsubscribe();
+}
+
+TEST_F(BackButtonTest, AnInactiveBackButtonDoesNotListen) {
+  Load("");
+  BackButtonScript::Instance()->gameObject().SetActive(false);
+  pointer.Back();
+  EXPECT_FALSE(Engine::Platform::QuitRequested());
+  BackButtonScript::Instance()->gameObject().SetActive(true);
+  pointer.Back();
+  EXPECT_TRUE(Engine::Platform::QuitRequested());
+}
+
+class ClickOutsideTest : public testing::TestWithParam<PointerScript::Device> {
+ protected:
+  void SetUp() override {
+    canvas = TestSupport::MakeCanvas("Canvas");
+    popup = TestSupport::MakeBox("Popup", canvas, {960, 540}, {400, 300});
+    TestSupport::MakeBox("Beside", canvas, {200, 200}, {100, 100});
+    subscription = popup->AddComponent<ClickOutsideScript>()->ClickedOutside.Subscribe([this] { ++outside; });
+    harness.RunFrames(1);
+  }
+  Engine::Headless::Harness harness;
+  PointerScript pointer{harness, GetParam()};
+  GameObject* canvas = nullptr;
+  GameObject* popup = nullptr;
+  int outside = 0;
+  Engine::Subscription subscription;
+};
+
+TEST_P(ClickOutsideTest, AReleaseInsideRaisesNothingAndOneOutsideRaisesOnce) {
+  pointer.Tap("Popup");
+  pointer.TapAt({960 + 190, 540 - 140});  // just inside the corner
+  EXPECT_EQ(outside, 0);
+
+  pointer.Press("Beside");
+  harness.RunFrames(3);
+  EXPECT_EQ(outside, 0);  // only the release counts
+  pointer.Release();
+  EXPECT_EQ(outside, 1);
+  harness.RunFrames(3);
+  EXPECT_EQ(outside, 1);
+}
+
+TEST_P(ClickOutsideTest, WhereTheReleaseLandsDecidesNotWhereThePressBegan) {
+  pointer.Drag("Popup", "Beside");
+  EXPECT_EQ(outside, 1);
+  pointer.Drag("Beside", "Popup");
+  EXPECT_EQ(outside, 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Devices, ClickOutsideTest,
+                         testing::Values(PointerScript::Device::Mouse, PointerScript::Device::Touch),
+                         [](const testing::TestParamInfo<PointerScript::Device>& p) {
+                           return std::string(PointerScript::DeviceName(p.param));
+                         });
+
+}  // namespace
+}  // namespace Tarnvale
