@@ -53,12 +53,16 @@ constexpr Vec2 kFigurePosition{-370, -40};
 constexpr Vec2 kFigureSize{340, 340};
 constexpr Vec2 kNoticeMessagePosition{180, -50};
 constexpr Vec2 kNoticeMessageSize{720, 460};
-constexpr Vec2 kIntroSubtitlePosition{180, 160};
-constexpr Vec2 kIntroSubtitleSize{720, 90};
-constexpr Vec2 kIntroMessagePosition{180, -40};
-constexpr Vec2 kIntroMessageSize{720, 260};
-constexpr Vec2 kConfirmButtonPosition{180, -285};
-constexpr Vec2 kConfirmButtonSize{180, 180};
+// The introduction has more to say: its subtitle and message take the room beside a
+// smaller figure, above the confirm button.
+constexpr Vec2 kIntroSubtitlePosition{150, 172};
+constexpr Vec2 kIntroSubtitleSize{840, 84};
+constexpr Vec2 kIntroFigurePosition{-450, -60};
+constexpr Vec2 kIntroFigureSize{300, 300};
+constexpr Vec2 kIntroMessagePosition{150, -25};
+constexpr Vec2 kIntroMessageSize{840, 290};
+constexpr Vec2 kConfirmButtonPosition{150, -272};
+constexpr Vec2 kConfirmButtonSize{170, 170};
 
 std::shared_ptr<const Engine::FigureData> LoadFigure(const std::string& path) {
   auto data = Engine::Resources::Load<Engine::FigureData>(path);
@@ -83,7 +87,7 @@ Engine::Text* AddText(GameObject* box, const std::string& name, Vec2 position, V
   text->resizeTextForBestFit = true;
   text->resizeTextMaxSize = maxSize;
   text->resizeTextMinSize = kMinTextSize;
-  text->lineSpacing = 1.1f;
+  text->lineSpacing = 1.05f;
   text->raycastTarget = false;
   return text;
 }
@@ -96,10 +100,9 @@ Engine::Figure* AddFigure(GameObject* parent, const std::string& name, const cha
 }
 
 // The picture of a notice, invisible until its popup fades it in.
-Engine::Figure* AddNoticeFigure(GameObject* box, const std::string& popup, const char* figurePath,
-                                SkeletonFaderScript*& fader) {
-  Engine::Figure* figure =
-      AddFigure(box, PopupBuilder::PartName(popup, "Figure"), figurePath, kFigurePosition, kFigureSize);
+Engine::Figure* AddNoticeFigure(GameObject* box, const std::string& popup, const char* figurePath, Vec2 position,
+                                Vec2 size, SkeletonFaderScript*& fader) {
+  Engine::Figure* figure = AddFigure(box, PopupBuilder::PartName(popup, "Figure"), figurePath, position, size);
   figure->raycastTarget = false;
   figure->color = figure->color.WithAlpha(0);
   fader = figure->gameObject().AddComponent<SkeletonFaderScript>();
@@ -140,7 +143,7 @@ VolumePopupScript* BuildNoticeBox(GameObject* panel, const std::string& popup, c
   auto* script = box->AddComponent<VolumePopupScript>();
   script->title = AddText(box, PopupBuilder::PartName(popup, "Title"), kTitlePosition, kTitleSize2, kTitleSize, kInk);
   SkeletonFaderScript* fader = nullptr;
-  script->animationSkel = AddNoticeFigure(box, popup, figurePath, fader);
+  script->animationSkel = AddNoticeFigure(box, popup, figurePath, kFigurePosition, kFigureSize, fader);
   script->animationSkelFader = fader;
   script->message = AddText(box, PopupBuilder::PartName(popup, "Message"), kNoticeMessagePosition, kNoticeMessageSize,
                             kMessageSize, kMessageInk);
@@ -198,7 +201,7 @@ IntroPopupPanelScript* PopupBuilder::BuildIntroPopup(GameObject* parent) {
   popup->subtitleText = AddText(box, PartName(INTRO_POPUP, "Subtitle"), kIntroSubtitlePosition, kIntroSubtitleSize,
                                 kSubtitleSize, kSubtitleInk);
   SkeletonFaderScript* fader = nullptr;
-  popup->animationSkel = AddNoticeFigure(box, INTRO_POPUP, INTRO_FIGURE, fader);
+  popup->animationSkel = AddNoticeFigure(box, INTRO_POPUP, INTRO_FIGURE, kIntroFigurePosition, kIntroFigureSize, fader);
   popup->animationSkelFader = fader;
   popup->message = AddText(box, PartName(INTRO_POPUP, "Message"), kIntroMessagePosition, kIntroMessageSize,
                            kMessageSize, kMessageInk);
