@@ -8,6 +8,7 @@
 #include "engine/resources/Resources.h"
 #include "engine/tween/Tweens.h"
 #include "shell/ListExtensions.h"
+#include "shell/SceneManager.h"
 
 namespace Tarnvale {
 
@@ -23,6 +24,23 @@ void MusicPlayerScript::Start() {
   if (startingMusic.empty()) return;
   SetClip(startingMusic);
   if (!AudioManager::IsMusicMute()) Play();
+}
+
+void MusicPlayerScript::OnEnable() {
+  AbstractPlayerScript::OnEnable();
+  if (IsDuplicate()) return;
+  subscriptions_.Add(SceneManager::SceneExit, [this] { OnSceneExit(); });
+}
+
+void MusicPlayerScript::OnDisable() {
+  subscriptions_.Clear();
+  AbstractPlayerScript::OnDisable();
+}
+
+void MusicPlayerScript::OnSceneExit() {
+  if (!IsPlaying()) return;
+  fadingTime = SceneManager::TransitionTime();
+  Stop();
 }
 
 void MusicPlayerScript::SetVolume(float value) {

@@ -2,12 +2,14 @@
 // created, played looping. Starting, stopping and changing the volume are fades over
 // `fadingTime`; a stop lets the fade-out finish before the output is silenced, and a
 // cross-fade waits for it before the next clip comes in. The starting music begins on
-// the first frame unless the child has muted the music.
+// the first frame unless the child has muted the music. When the scene is left, the
+// music fades out with the scene's transition.
 #pragma once
 
 #include <string>
 
 #include "audio/AbstractPlayerScript.h"
+#include "engine/core/Event.h"
 #include "engine/tween/TweenId.h"
 
 namespace Tarnvale {
@@ -47,13 +49,17 @@ class MusicPlayerScript : public AbstractPlayerScript<MusicPlayerScript> {
  protected:
   void Awake() override;
   void Start() override;
+  void OnEnable() override;
+  void OnDisable() override;
 
  private:
   template <class F>
   void CrossFade(F play);
   void CancelPlayerTweens();
+  void OnSceneExit();
 
   Engine::TweenId pendingStop_;
+  Engine::Subscriptions subscriptions_;
 };
 
 }  // namespace Tarnvale

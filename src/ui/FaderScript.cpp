@@ -5,6 +5,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/CanvasGroup.h"
+#include "shell/Utils.h"
 #include "ui/FadingControllerScript.h"
 
 namespace Tarnvale {
@@ -34,7 +35,7 @@ CanvasGroup& FaderScript::BeginFade(bool timed) {
   if (!group) throw std::runtime_error("Fader <" + Name() + "> has no canvas group.");
   if (timed && !fadingController)
     throw std::runtime_error("Fader <" + Name() + "> found no fading controller in the scene.");
-  if (fadingTweenId && Engine::Tweens::IsTweening(fadingTweenId)) Engine::Tweens::Cancel(fadingTweenId);
+  if (fadingTweenId && Utils::isTweening(fadingTweenId)) Engine::Tweens::Cancel(fadingTweenId);
   return *group;
 }
 

@@ -5,6 +5,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/figure/Figure.h"
 #include "engine/tween/Tweens.h"
+#include "shell/Utils.h"
 #include "ui/SkeletonFadingControllerScript.h"
 
 namespace Tarnvale {
@@ -44,7 +45,7 @@ void SkeletonFaderScript::ChangeColor(Color color) {
 
 void SkeletonFaderScript::BeginFade() {
   CheckFadingController();
-  if (fadingTweenId && Engine::Tweens::IsTweening(fadingTweenId)) Engine::Tweens::Cancel(fadingTweenId);
+  if (fadingTweenId && Utils::isTweening(fadingTweenId)) Engine::Tweens::Cancel(fadingTweenId);
 }
 
 // A misconfigured fader fails before it cancels anything, so the fade in progress goes on.

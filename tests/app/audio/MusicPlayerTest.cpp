@@ -13,7 +13,10 @@
 #include "engine/backend/headless/Harness.h"
 #include "engine/backend/headless/Loudspeaker.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Scene.h"
 #include "engine/core/Time.h"
+#include "scenes/SceneBasics.h"
+#include "shell/SceneManager.h"
 #include "support/ClipFolder.h"
 
 using Engine::AudioSource;
@@ -297,6 +300,67 @@ TEST_F(MusicPlayerTest, RaisingAndLoweringFadeFromTheCurrentVolume) {
   player->Play();
   harness.RunFrames(60);
   EXPECT_FLOAT_EQ(player->Volume(), kRef);
+}
+
+// Two scenes with their frame (the overlay sets the transition time) and their music.
+class MusicSceneChangeTest : public testing::Test {
+ protected:
+  void SetUp() override {
+    clips.Add("music/theme", 8.0);
+    clips.Add("music/calm", 6.0);
+    Engine::Scenes::Register("First", [] {
+      SceneBasics::BuildSceneFrame();
+      MakeMusicPlayer("theme");
+    });
+    Engine::Scenes::Register("Second", [] {
+      SceneBasics::BuildSceneFrame();
+      MakeMusicPlayer("calm");
+    });
+    harness.LoadScene("First");
+    harness.RunFrames(61);
+    exitSubscription = SceneManager::SceneExit.Subscribe([this] { exitAt = Now(); });
+  }
+  static std::vector<PlayedSound> Heard(const std::string& clip) { return Loudspeaker::Current().SoundsOf(clip); }
+
+  Harness harness;
+  TestSupport::ClipFolder clips;
+  Ticks exitAt = -1;
+  Engine::Subscription exitSubscription;
+};
+
+TEST_F(MusicSceneChangeTest, TheMusicFadesOutOverTheTransitionWhenTheSceneIsLeft) {
+  ASSERT_FLOAT_EQ(SceneManager::TransitionTime(), 0.5f);
+  SceneManager::ChangeScene("Second", 0);
+  harness.RunFrames(1);
+  ASSERT_GE(exitAt, 0);
+  EXPECT_FLOAT_EQ(MusicPlayerScript::Instance()->fadingTime, 0.5f);
+
+  harness.RunFrames(15);
+  EXPECT_NEAR(Heard("theme")[0].VolumeAt(Now()), kRef / 2, 1e-5);
+  harness.RunFrames(15);
+  EXPECT_EQ(SceneManager::CurrentSceneName(), "Second");
+  const auto theme = Heard("theme");
+  ASSERT_EQ(theme.size(), 1u);
+  EXPECT_EQ(theme[0].end, exitAt + F(30));
+  EXPECT_FLOAT_EQ(theme[0].VolumeAt(exitAt + F(30)), 0.f);
+
+  // The next scene's music comes in with its own fade.
+  harness.RunFrames(61);
+  const auto calm = Heard("calm");
+  ASSERT_EQ(calm.size(), 1u);
+  EXPECT_FLOAT_EQ(calm[0].VolumeAt(Now()), kRef);
+  EXPECT_FLOAT_EQ(MusicPlayerScript::Instance()->fadingTime, 1.0f);
+}
+
+TEST_F(MusicSceneChangeTest, SilentMusicKeepsItsFadingTimeWhenTheSceneIsLeft) {
+  AudioManager::MuteMusic(true);
+  harness.RunSeconds(1.5);
+  SceneManager::ChangeScene("Second", 0);
+  harness.RunFrames(1);
+  ASSERT_GE(exitAt, 0);
+  EXPECT_FLOAT_EQ(MusicPlayerScript::Instance()->fadingTime, 1.0f);
+  harness.RunSeconds(1.5);
+  EXPECT_THAT(Heard("calm"), IsEmpty());
 }
 
 }  // namespace
