@@ -172,6 +172,7 @@ GameObject* PopupBuilder::BuildDarkBackground(GameObject* panel, const std::stri
 }
 
 HeadphonesPopupPanelScript* PopupBuilder::BuildHeadphonesPopup(GameObject* parent) {
+  Engine::BuildScope scope;
   GameObject* panel = BuildPanelObject(parent, HEADPHONES_POPUP);
   auto* script = AddPanelScript<HeadphonesPopupPanelScript>(panel, HEADPHONES_POPUP);
   script->headphonesPopup = BuildNoticeBox(panel, HEADPHONES_POPUP, HEADPHONES_FIGURE);
@@ -179,6 +180,7 @@ HeadphonesPopupPanelScript* PopupBuilder::BuildHeadphonesPopup(GameObject* paren
 }
 
 VolumePopupPanelScript* PopupBuilder::BuildVolumePopup(GameObject* parent) {
+  Engine::BuildScope scope;
   GameObject* panel = BuildPanelObject(parent, VOLUME_POPUP);
   auto* script = AddPanelScript<VolumePopupPanelScript>(panel, VOLUME_POPUP);
   script->volumePopup = BuildNoticeBox(panel, VOLUME_POPUP, VOLUME_FIGURE);
@@ -186,6 +188,7 @@ VolumePopupPanelScript* PopupBuilder::BuildVolumePopup(GameObject* parent) {
 }
 
 SequencePopupPanelScript* PopupBuilder::BuildTransferPopup(GameObject* parent) {
+  Engine::BuildScope scope;
   GameObject* panel = BuildPanelObject(parent, TRANSFER_POPUP);
   auto* script = AddPanelScript<SequencePopupPanelScript>(panel, TRANSFER_POPUP);
   script->sequencePopup = BuildNoticeBox(panel, TRANSFER_POPUP, TRANSFER_FIGURE);
@@ -193,6 +196,7 @@ SequencePopupPanelScript* PopupBuilder::BuildTransferPopup(GameObject* parent) {
 }
 
 IntroPopupPanelScript* PopupBuilder::BuildIntroPopup(GameObject* parent) {
+  Engine::BuildScope scope;
   GameObject* panel = BuildPanelObject(parent, INTRO_POPUP);
   auto* script = AddPanelScript<IntroPopupPanelScript>(panel, INTRO_POPUP);
   GameObject* box = BuildBox(panel, INTRO_POPUP);
@@ -218,6 +222,7 @@ IntroPopupPanelScript* PopupBuilder::BuildIntroPopup(GameObject* parent) {
 }
 
 PopupBuilder::NoticePopups PopupBuilder::BuildNoticePopups() {
+  Engine::BuildScope scope;
   NoticePopups popups;
   popups.canvas = BuildPopupCanvas();
   popups.transfer = BuildTransferPopup(popups.canvas);
@@ -228,6 +233,7 @@ PopupBuilder::NoticePopups PopupBuilder::BuildNoticePopups() {
 }
 
 GameObject* PopupBuilder::BuildPopupServices() {
+  Engine::BuildScope scope;
   auto* services = GameObject::Create("Popup Services");
   services->AddComponent<FadingControllerScript>();
   services->AddComponent<SkeletonFadingControllerScript>();

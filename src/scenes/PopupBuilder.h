@@ -7,6 +7,9 @@
 // "<popup>Background", the box "<popup>" with "<popup>Title", "<popup>Message",
 // "<popup>Figure" and, for the introduction, "<popup>Subtitle" and
 // "<popup>ConfirmButton".
+//
+// Like any template, each builder wakes what it made only once the whole tree is built
+// and wired, also when it runs outside a scene load.
 #pragma once
 
 #include <string>
