@@ -2,12 +2,14 @@
 
 #include "scenes/AppScenes.h"
 #include "scenes/GalleryScene.h"
+#include "scenes/PopupDemoScene.h"
 
 namespace Tarnvale {
 
 void RegisterScenes() {
   RegisterAppScenes();
   GalleryScene::Register();
+  Scenes::PopupDemoScene::Register();
 }
 
 }  // namespace Tarnvale

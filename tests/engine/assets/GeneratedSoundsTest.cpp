@@ -16,7 +16,7 @@
 #include <utility>
 #include <vector>
 
-#include "engine/assets/Spectrum.h"
+#include "engine/assets/ToneAnalysis.h"
 #include "engine/assets/WavFile.h"
 
 namespace fs = std::filesystem;
