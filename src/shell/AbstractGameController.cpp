@@ -33,4 +33,16 @@ DeviceVolumeControllerScript& DeviceVolume() {
   return *monitor;
 }
 
+HeadphonesPopupPanelScript& HeadphonesPopup() {
+  auto* panel = HeadphonesPopupPanelScript::Instance();
+  if (!panel) throw std::runtime_error("The scene doesn't have a Headphones Popup.");
+  return *panel;
+}
+
+VolumePopupPanelScript& VolumePopup() {
+  auto* panel = VolumePopupPanelScript::Instance();
+  if (!panel) throw std::runtime_error("The scene doesn't have a Volume Popup.");
+  return *panel;
+}
+
 }  // namespace Tarnvale::GameControllerSteps

@@ -1,12 +1,20 @@
 // AbstractGameController<T>: the base of every scene controller, a singleton of its own
 // type T. It gives every scene the same start-up (one touch at a time, a random generator
-// seeded from the clock, a first look at headphones and volume) and the home button that
-// leaves the scene: from the puzzle scenes to the level menu, from every other scene to
-// the main menu, and out of the app in a build of one scene.
+// seeded from the clock, a first look at headphones and volume), the same guard of the
+// sound path while the scene runs, and the home button that leaves the scene: from the
+// puzzle scenes to the level menu, from every other scene to the main menu, and out of
+// the app in a build of one scene.
+//
+// The guard: plugging headphones in opens the headphones popup and unplugging them
+// closes it. Without headphones, the volume popup opens when the volume falls below
+// VOLUME_THRESHOLD and closes when it comes back to it or above; only crossings count, so
+// a volume that is already low as the scene opens shows no popup until it has risen and
+// fallen again.
 //
 // Derived controllers call each step of the base first and add their own after it: the
 // creation step (Awake), the activation step (OnEnable, which routes every click of the
-// scene to OnClicked), the first-frame step (Start) and the deactivation step (OnDisable).
+// scene to OnClicked, and the monitors' news to OnVolumeChanged and OnHeadphonesChanged),
+// the first-frame step (Start) and the deactivation step (OnDisable).
 #pragma once
 
 #include <string>
@@ -20,8 +28,11 @@
 #include "shell/AbstractSingletonScript.h"
 #include "shell/SceneManager.h"
 #include "shell/SceneObjectName.h"
+#include "shell/TextKeys.h"
 #include "signalling/DeviceVolumeControllerScript.h"
 #include "signalling/HeadphoneControllerScript.h"
+#include "ui/HeadphonesPopupPanelScript.h"
+#include "ui/VolumePopupPanelScript.h"
 
 namespace Tarnvale {
 
@@ -30,9 +41,12 @@ namespace GameControllerSteps {
 void SetUpInputAndRandom();
 // The scene the home button leads to from `sceneName`.
 const char* HomeTarget(const std::string& sceneName);
-// The scene's monitors; a scene without one is misbuilt and fails here, naming it.
+// The scene's monitors and notice panels; a scene without one is misbuilt and fails
+// here, naming it.
 HeadphoneControllerScript& Headphones();
 DeviceVolumeControllerScript& DeviceVolume();
+HeadphonesPopupPanelScript& HeadphonesPopup();
+VolumePopupPanelScript& VolumePopup();
 }  // namespace GameControllerSteps
 
 template <class T>
@@ -96,10 +110,37 @@ class AbstractGameController : public AbstractSingletonScript<T> {
     if (this->IsDuplicate()) return;
     subscriptions_.Add(InputManager::ClickHandler::Clicked,
                        [this](Engine::GameObject* clicked) { OnClicked(clicked); });
+    subscriptions_.Add(DeviceVolumeControllerScript::VolumeChanged, [this](float volume) { OnVolumeChanged(volume); });
+    subscriptions_.Add(HeadphoneControllerScript::HeadphonesChange,
+                       [this](bool status) { OnHeadphonesChanged(status); });
   }
 
   // The deactivation step.
   void OnDisable() override { subscriptions_.Clear(); }
+
+  virtual void OnHeadphonesChanged(bool status) {
+    if (status) {
+      GameControllerSteps::HeadphonesPopup().OpenHeadphonesPopup(TextKeys::POPUP_HEADPHONES_TITLE,
+                                                                 TextKeys::POPUP_HEADPHONES_MESSAGE, true);
+      return;
+    }
+    // The volume changes heard while the headphones were in were ignored: catch up on
+    // them, unless the scene opened with the headphones in and the volume was never read.
+    if (!hasVolumeBeenChecked)
+      isVolumeOverThreshold = GameControllerSteps::DeviceVolume().GetVolumeLevel() >= VOLUME_THRESHOLD;
+    GameControllerSteps::HeadphonesPopup().CloseHeaphonesPopup();
+  }
+
+  virtual void OnVolumeChanged(float volume) {
+    if (GameControllerSteps::Headphones().AreHeadphonesConnected()) return;
+    if (isVolumeOverThreshold && volume < VOLUME_THRESHOLD) {
+      isVolumeOverThreshold = false;
+      GameControllerSteps::VolumePopup().OpenVolumePopup(TextKeys::POPUP_VOL_TITLE, TextKeys::POPUP_VOL_MESSAGE);
+    } else if (!isVolumeOverThreshold && volume >= VOLUME_THRESHOLD) {
+      isVolumeOverThreshold = true;
+      GameControllerSteps::VolumePopup().CloseVolumePopup();
+    }
+  }
 
   // The home button: any other click is ignored.
   virtual void OnClicked(Engine::GameObject* clicked) {

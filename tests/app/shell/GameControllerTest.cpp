@@ -21,12 +21,15 @@
 #include "engine/world/Camera.h"
 #include "engine/world/PhysicsRaycaster.h"
 #include "input/InputManager.h"
+#include "scenes/PopupBuilder.h"
 #include "scenes/SceneBasics.h"
 #include "shell/LocalClock.h"
 #include "shell/SceneManager.h"
 #include "shell/SceneObjectName.h"
 #include "signalling/DeviceVolumeControllerScript.h"
 #include "signalling/HeadphoneControllerScript.h"
+#include "ui/HeadphonesPopupPanelScript.h"
+#include "ui/VolumePopupPanelScript.h"
 
 namespace Tarnvale {
 namespace {
@@ -51,9 +54,11 @@ constexpr const char* kScenes[] = {
 };
 
 // A scene as the app builds it: the start-up object, camera and overlay, the two monitors,
-// the controller and a home button.
+// the notice popups, the controller and a home button.
 void BuildControllerScene() {
   SceneBasics::BuildSceneFrame();
+  Scenes::PopupBuilder::BuildPopupServices();
+  Scenes::PopupBuilder::BuildNoticePopups();
   GameObject::Create(kHeadphonesObject)->AddComponent<HeadphoneControllerScript>();
   GameObject::Create("DeviceVolumeController")->AddComponent<DeviceVolumeControllerScript>();
   auto* controller = GameObject::Create("GameController");
@@ -84,6 +89,24 @@ class HomeNotices {
   Engine::Subscriptions subs_;
 };
 
+// What the two warnings did, in order: "headphones open", "volume close", ...
+class PopupNotices {
+ public:
+  PopupNotices() {
+    subs_.Add(HeadphonesPopupPanelScript::HeadphonesPopupOpen, [this] { seen.push_back("headphones open"); });
+    subs_.Add(HeadphonesPopupPanelScript::HeadphonesPopupClose, [this] { seen.push_back("headphones close"); });
+    subs_.Add(VolumePopupPanelScript::VolumePopupOpen, [this] { seen.push_back("volume open"); });
+    subs_.Add(VolumePopupPanelScript::VolumePopupClose, [this] { seen.push_back("volume close"); });
+  }
+  std::vector<std::string> seen;
+
+ private:
+  Engine::Subscriptions subs_;
+};
+
+bool HeadphonesPopupOpen() { return HeadphonesPopupPanelScript::Instance()->IsOpen(); }
+bool VolumePopupOpen() { return VolumePopupPanelScript::Instance()->IsOpen(); }
+
 class GameControllerTest : public testing::Test {
  protected:
   void SetUp() override {
@@ -99,6 +122,16 @@ class GameControllerTest : public testing::Test {
 
   void Open(const std::string& scene) {
     harness.LoadScene(scene);
+    harness.RunFrames(1);
+  }
+
+  // One report of the device, and the frame in which the monitors pass it on.
+  void SetVolume(float level) {
+    Device::SetVolume(level);
+    harness.RunFrames(1);
+  }
+  void Plug(bool in) {
+    ASSERT_TRUE(in ? Device::PlugHeadset() : Device::UnplugHeadset());
     harness.RunFrames(1);
   }
 
@@ -236,10 +269,124 @@ TEST_F(GameControllerTest, FirstFrameReadsHeadphonesAndOtherwiseTheVolume) {
     auto* controller = TestController::Instance();
     EXPECT_FALSE(controller->HasVolumeBeenChecked());
     EXPECT_FALSE(controller->IsVolumeOverThreshold());
+    PopupNotices notices;
     harness.RunFrames(1);
     EXPECT_EQ(controller->HasVolumeBeenChecked(), c.volumeChecked);
     EXPECT_EQ(controller->IsVolumeOverThreshold(), c.overThreshold);
+    harness.RunSeconds(2);
+    EXPECT_THAT(notices.seen, IsEmpty());
   }
+}
+
+TEST_F(GameControllerTest, VolumePopupOpensWhenTheVolumeFallsBelowTheThresholdAndClosesWhenItComesBack) {
+  struct Step {
+    float level;
+    std::vector<std::string> heard;
+  };
+  const struct {
+    const char* name;
+    float start;
+    std::vector<Step> steps;
+  } cases[] = {
+      {"from full",
+       1.0f,
+       {{0.7f, {}},
+        {0.59f, {"volume open"}},
+        {0.3f, {}},
+        {0.59f, {}},
+        {0.6f, {"volume close"}},
+        {0.9f, {}},
+        {0.6f, {}},
+        {0.1f, {"volume open"}}}},
+      // Already low as the scene opens: no popup until the volume has been up once.
+      {"from low", 0.3f, {{0.2f, {}}, {0.5f, {}}, {0.0f, {}}, {0.8f, {}}, {0.4f, {"volume open"}}}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    StartOver();
+    Device::SetVolume(c.start);
+    Open(SceneObjectName::FREE_MODE_SCENE_NAME);
+    bool open = false;
+    for (const Step& step : c.steps) {
+      SCOPED_TRACE(step.level);
+      PopupNotices notices;
+      SetVolume(step.level);
+      EXPECT_EQ(notices.seen, step.heard);
+      if (!step.heard.empty()) open = step.heard.back() == "volume open";
+      EXPECT_EQ(VolumePopupOpen(), open);
+      EXPECT_EQ(TestController::Instance()->IsVolumeOverThreshold(), step.level >= 0.6f);
+    }
+  }
+}
+
+TEST_F(GameControllerTest, MutingCountsAsAFallAndUnmutingAsARise) {
+  Open(SceneObjectName::PUZZLE_MODE_SCENE_NAME);
+  PopupNotices notices;
+  Device::SetMuted(true);
+  harness.RunFrames(1);
+  Device::SetMuted(false);
+  harness.RunFrames(1);
+  EXPECT_THAT(notices.seen, ElementsAre("volume open", "volume close"));
+}
+
+TEST_F(GameControllerTest, HeadphonesPopupFollowsTheHeadset) {
+  Open(SceneObjectName::SEQUENCE_MODE_SCENE_NAME);
+  PopupNotices notices;
+  Plug(true);
+  EXPECT_TRUE(HeadphonesPopupOpen());
+  Plug(false);
+  EXPECT_FALSE(HeadphonesPopupOpen());
+  Plug(true);
+  EXPECT_THAT(notices.seen, ElementsAre("headphones open", "headphones close", "headphones open"));
+  EXPECT_TRUE(HeadphonesPopupOpen());
+  EXPECT_FALSE(VolumePopupOpen());
+}
+
+TEST_F(GameControllerTest, WithHeadphonesInVolumeChangesAreIgnoredUntilTheyComeOutAgain) {
+  Open(SceneObjectName::FREE_MODE_SCENE_NAME);
+  PopupNotices notices;
+  Plug(true);
+  SetVolume(0.3f);
+  EXPECT_FALSE(VolumePopupOpen());
+  EXPECT_TRUE(TestController::Instance()->IsVolumeOverThreshold());
+
+  // Unplugging reads the volume again, quietly: the fall happened while it did not count.
+  Plug(false);
+  EXPECT_FALSE(TestController::Instance()->IsVolumeOverThreshold());
+  SetVolume(0.2f);
+  SetVolume(0.7f);
+  SetVolume(0.5f);
+  EXPECT_THAT(notices.seen, ElementsAre("headphones open", "headphones close", "volume open"));
+}
+
+TEST_F(GameControllerTest, HeadphonesPluggedInOverTheVolumePopupOpenTheirsToo) {
+  Open(SceneObjectName::PUZZLE_LEVEL_SCENE_NAME);
+  PopupNotices notices;
+  SetVolume(0.4f);
+  Plug(true);
+  EXPECT_TRUE(VolumePopupOpen());
+  EXPECT_TRUE(HeadphonesPopupOpen());
+  // The warning opened last draws on top.
+  EXPECT_GT(HeadphonesPopupPanelScript::Instance()->gameObject().SiblingIndex(),
+            VolumePopupPanelScript::Instance()->gameObject().SiblingIndex());
+  Plug(false);
+  EXPECT_THAT(notices.seen, ElementsAre("volume open", "headphones open", "headphones close"));
+  EXPECT_TRUE(VolumePopupOpen());
+}
+
+TEST_F(GameControllerTest, HeadphonesInAtTheStartLeaveTheVolumeUnreadWhenTheyComeOut) {
+  Device::SetHeadsetPlugged(true);
+  Device::SetVolume(0.9f);
+  Open(SceneObjectName::FREE_MODE_SCENE_NAME);
+  PopupNotices notices;
+  Plug(false);
+  // The volume was never read, so the guard still has it below the threshold: a fall
+  // goes unnoticed until a rise has been seen.
+  EXPECT_FALSE(TestController::Instance()->IsVolumeOverThreshold());
+  SetVolume(0.3f);
+  SetVolume(0.8f);
+  SetVolume(0.5f);
+  EXPECT_THAT(notices.seen, ElementsAre("volume open"));
 }
 
 TEST_F(GameControllerTest, AControllerNeedsTheMonitorsOfItsScene) {
