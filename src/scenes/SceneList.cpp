@@ -1,6 +1,7 @@
 #include "scenes/SceneList.h"
 
 #include "scenes/AppScenes.h"
+#include "scenes/ControllerDemoScene.h"
 #include "scenes/GalleryScene.h"
 #include "scenes/PopupDemoScene.h"
 
@@ -10,6 +11,7 @@ void RegisterScenes() {
   RegisterAppScenes();
   GalleryScene::Register();
   Scenes::PopupDemoScene::Register();
+  ControllerDemoScene::Register();
 }
 
 }  // namespace Tarnvale
