@@ -28,8 +28,6 @@ double CompleteTime(const TrackEntry& last) {
 
 AnimationState::AnimationState(std::shared_ptr<const FigureData> data) : data_(std::move(data)) {
   if (!data_) throw std::invalid_argument("An animation state needs figure data.");
-  rotation_.resize(static_cast<std::size_t>(data_->ChannelCount()));
-  for (int c = 0; c < data_->ChannelCount(); ++c) rotation_[static_cast<std::size_t>(c)] = data_->IsRotationChannel(c);
 }
 
 AnimationState::Track& AnimationState::GetTrack(int track) {
@@ -268,37 +266,28 @@ void AnimationState::QueueEvents(const std::shared_ptr<TrackEntry>& entry, doubl
 
 void AnimationState::Apply(Skeleton& skeleton) {
   if (&skeleton.Data() != data_.get()) throw std::invalid_argument("The skeleton belongs to another figure.");
-  pose_ = data_->SetupChannels();
+  recipe_.Clear();
   for (const Track& t : tracks_) {
     if (!t.current) continue;
-    base_ = pose_;
-    Evaluate(*t.current, base_, pose_, 0);
+    const float time = AddLayers(*t.current);
+    // Attachments are set at once: a later pose may not touch a slot that this one swaps.
+    if (t.current->alpha > 0) t.current->animation.ApplyAttachments(time, skeleton);
   }
-  skeleton.ReadChannels(pose_);
-  for (const Track& t : tracks_)
-    if (t.current && t.current->alpha > 0)
-      t.current->animation.ApplyAttachments(static_cast<float>(t.current->AnimationTime()), skeleton);
-  skeleton.UpdateWorldTransforms();
+  skeleton.DeferPose(recipe_);
   Drain();
 }
 
-void AnimationState::Evaluate(const TrackEntry& entry, const std::vector<float>& base, std::vector<float>& out,
-                              std::size_t depth) {
-  const float time = static_cast<float>(entry.AnimationTime());
-  const float* setup = data_->SetupChannels().data();
-  if (!entry.from_) {
-    out = base;
-    if (entry.alpha > 0) entry.animation.Blend(time, entry.alpha, setup, base.data(), out.data());
-    return;
-  }
-  Evaluate(*entry.from_, base, out, depth + 1);
-  if (scratch_.size() <= depth) scratch_.resize(depth + 1);
-  std::vector<float>& own = scratch_[depth];
-  own = base;
-  if (entry.alpha > 0) entry.animation.Blend(time, entry.alpha, setup, base.data(), own.data());
-  const float mix = entry.mixDuration > 0 ? static_cast<float>(std::min(1.0, entry.mixTime_ / entry.mixDuration)) : 1;
-  for (std::size_t c = 0; c < out.size(); ++c)
-    out[c] = rotation_[c] ? BlendAngle(out[c], own[c], mix) : out[c] + (own[c] - out[c]) * mix;
+float AnimationState::AddLayers(const TrackEntry& entry) {
+  if (entry.from_) AddLayers(*entry.from_);
+  PoseRecipe::Layer layer;
+  layer.animation = &entry.animation;
+  layer.time = static_cast<float>(entry.AnimationTime());
+  layer.alpha = entry.alpha;
+  layer.first = !entry.from_;
+  if (entry.from_ && entry.mixDuration > 0)
+    layer.mix = static_cast<float>(std::min(1.0, entry.mixTime_ / entry.mixDuration));
+  recipe_.Add(layer);
+  return layer.time;
 }
 
 // ---- notifications ----

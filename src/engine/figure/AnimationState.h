@@ -34,6 +34,7 @@
 
 #include "engine/core/Event.h"
 #include "engine/figure/FigureData.h"
+#include "engine/figure/PoseRecipe.h"
 #include "engine/figure/Skeleton.h"
 #include "engine/figure/TrackEntry.h"
 
@@ -69,7 +70,8 @@ class AnimationState {
   // Advances every track by `seconds`; notifications wait for Apply.
   void Update(double seconds);
   // Poses the skeleton (parts, slot colours, attachments, world transforms), then
-  // raises the queued notifications.
+  // raises the queued notifications. The skeleton works out the parts, colours and
+  // world transforms when they are first read (see Skeleton).
   void Apply(Skeleton& skeleton);
 
   // Raised for every entry, after the entry's own handlers.
@@ -105,7 +107,8 @@ class AnimationState {
   void QueueWindow(const std::shared_ptr<TrackEntry>& entry, double from, double to);
   void QueueEvents(const std::shared_ptr<TrackEntry>& entry, double lo, bool loClosed, double hi);
 
-  void Evaluate(const TrackEntry& entry, const std::vector<float>& base, std::vector<float>& out, std::size_t depth);
+  // Writes the layers of the entry's mixing chain into the recipe; returns its animation time.
+  float AddLayers(const TrackEntry& entry);
   void Queue(NoticeKind kind, const std::shared_ptr<TrackEntry>& entry, const FigureEvent* ev = nullptr);
   void Drain();
 
@@ -113,9 +116,7 @@ class AnimationState {
   std::vector<Track> tracks_;
   std::vector<Notice> notices_;
   bool draining_ = false;
-  std::vector<float> pose_, base_;
-  std::vector<std::vector<float>> scratch_;  // one per depth of a mixing chain
-  std::vector<char> rotation_;               // which channels are angles
+  PoseRecipe recipe_;  // swapped with the skeleton's, so that posing does not allocate
 };
 
 }  // namespace Engine
