@@ -120,12 +120,19 @@ std::optional<std::string> PuzzleProgramRunner::Parse(std::string_view text, std
 }
 
 PuzzleProgramRunner::Outcome PuzzleProgramRunner::Run(int level, const std::vector<PuzzleActionType>& program) {
+  return PuzzleProgramRunner().RunProgram(level, program);
+}
+
+PuzzleProgramRunner::Outcome PuzzleProgramRunner::RunProgram(int level, const std::vector<PuzzleActionType>& program) {
   Engine::Headless::Harness harness;
   auto roots = Engine::Resources::DefaultRoots();
   roots.emplace_back(TARNVALE_GENERATED_ASSETS_DIR);
   Engine::Resources::SetRoots(roots);
+  for (const auto& [path, data] : figures_) Engine::Resources::Prime(path, data);
   PuzzleGroundBuilder::BuildSoundEffectPlayer();
   const auto field = PuzzleGroundBuilder::Build(level);
+  // Parsing the figures is most of what building a level costs.
+  if (figures_.empty()) figures_ = Engine::Resources::Cached<Engine::FigureData>();
   harness.RunFrames(1);
 
   Outcome outcome;
