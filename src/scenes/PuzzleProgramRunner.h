@@ -14,11 +14,15 @@
 #include <utility>
 #include <vector>
 
-#include "engine/figure/FigureData.h"
 #include "modes/puzzle/GroundElementScript.h"
 #include "modes/puzzle/GroundScript.h"
 #include "modes/puzzle/PuzzleActionType.h"
 #include "modes/puzzle/TileDirection.h"
+
+namespace Engine {
+class AudioClip;
+class FigureData;
+}  // namespace Engine
 
 namespace Tarnvale::Scenes {
 
@@ -49,9 +53,9 @@ class PuzzleProgramRunner {
   // around them allowed). Returns the problem in words, or none.
   static std::optional<std::string> Parse(std::string_view text, std::vector<PuzzleMode::PuzzleActionType>& program);
 
-  // Runs one program. Figure data never change once loaded, so a runner kept for many
-  // programs reads every figure file once, in its first run, and the later runs share
-  // what it read; everything else is made afresh for every run.
+  // Runs one program. Figure data and sound clips never change once loaded, so a runner
+  // kept for many programs reads each of their files once and the later runs share what
+  // it read; everything else is made afresh for every run.
   Outcome RunProgram(int level, const std::vector<PuzzleMode::PuzzleActionType>& program);
   // The same with a runner of its own.
   static Outcome Run(int level, const std::vector<PuzzleMode::PuzzleActionType>& program);
@@ -63,6 +67,7 @@ class PuzzleProgramRunner {
 
  private:
   std::vector<std::pair<std::string, std::shared_ptr<Engine::FigureData>>> figures_;
+  std::vector<std::pair<std::string, std::shared_ptr<Engine::AudioClip>>> clips_;
 };
 
 }  // namespace Tarnvale::Scenes
