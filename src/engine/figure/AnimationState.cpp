@@ -184,34 +184,43 @@ void AnimationState::UpdateTrack(Track& t, double delta) {
     justStarted = true;
   }
 
+  // Nothing raises a handler while the tracks update, so plain references to the
+  // entries stay good; ownership only moves at a hand-over.
   for (;;) {
-    const std::shared_ptr<TrackEntry> current = t.current;
-    const double from = current->trackTime;
-    const double step = remaining * std::max(0.0f, current->timeScale);  // no running backwards
+    TrackEntry& current = *t.current;
+    const double from = current.trackTime;
+    const double step = remaining * std::max(0.0f, current.timeScale);  // no running backwards
     const double to = from + step;
-    const std::shared_ptr<TrackEntry> next = t.queue.empty() ? nullptr : t.queue.front();
+    TrackEntry* next = t.queue.empty() ? nullptr : t.queue.front().get();
     const double nextDelay = next ? StartDelay(*next) : 0;
     const bool handOver = next && Reached(to, nextDelay);
 
-    if (step > 0 || justStarted) QueueWindow(current, from, handOver ? std::clamp(nextDelay, from, to) : to);
-    current->trackTime = to;
-    if (!justStarted) UpdateMix(*current, remaining);
+    if (step > 0 || justStarted) QueueWindow(t.current, from, handOver ? std::clamp(nextDelay, from, to) : to);
+    current.trackTime = to;
+    if (!justStarted) UpdateMix(current, remaining);
     if (!handOver) break;
 
     const double leftover =
-        current->timeScale > 0 ? std::clamp((to - nextDelay) / current->timeScale, 0.0, remaining) : 0.0;
+        current.timeScale > 0 ? std::clamp((to - nextDelay) / current.timeScale, 0.0, remaining) : 0.0;
+    std::shared_ptr<TrackEntry> ended = std::move(t.current);
+    std::shared_ptr<TrackEntry> started = std::move(t.queue.front());
     t.queue.pop_front();
-    EndEntry(current);
-    next->from_ = next->mixDuration > 0 ? current : nullptr;
-    next->mixTime_ = leftover;
-    if (next->from_ && Reached(next->mixTime_, next->mixDuration)) next->from_.reset();
-    MakeCurrent(t, next);
+    EndEntry(ended);
+    if (started->mixDuration > 0)
+      started->from_ = std::move(ended);
+    else
+      started->from_.reset();
+    started->mixTime_ = leftover;
+    if (started->from_ && Reached(started->mixTime_, started->mixDuration)) started->from_.reset();
+    MakeCurrent(t, std::move(started));
     remaining = leftover;
     justStarted = true;
   }
 
   const std::shared_ptr<TrackEntry>& current = t.current;
-  if (current->IsEmptyAnimation() && t.queue.empty() && !current->from_ && !current->firstWindow_) {
+  // Most animations have timelines: that settles the question before the others are asked.
+  if (current->animation.timelines.empty() && current->IsEmptyAnimation() && t.queue.empty() && !current->from_ &&
+      !current->firstWindow_) {
     EndEntry(current);
     t.current.reset();
   }
@@ -233,13 +242,15 @@ void AnimationState::QueueWindow(const std::shared_ptr<TrackEntry>& entry, doubl
   const double duration = entry->animation.duration;
 
   if (!entry->loop || duration <= kEps) {
+    // At or past its end, with its first window behind it, it has nothing left to raise.
+    if (!first && from >= duration) return;
     QueueEvents(entry, from, first, std::min(to, duration));
     if (Reached(to, duration) && (first || !Reached(from, duration))) Queue(NoticeKind::Complete, entry);
     return;
   }
 
-  const double fromCycle = std::floor((from + kEps) / duration);
-  const double toCycle = std::floor((to + kEps) / duration);
+  const double fromCycle = entry->LoopAt(from);
+  const double toCycle = entry->LoopAt(to);
   const double fromLocal = from - fromCycle * duration;
   const double toLocal = to - toCycle * duration;
   if (toCycle <= fromCycle) {
@@ -300,7 +311,7 @@ void AnimationState::Drain() {
   if (draining_) return;  // the running drain raises what handlers add
   draining_ = true;
   for (std::size_t i = 0; i < notices_.size(); ++i) {
-    const Notice n = notices_[i];
+    const Notice n = std::move(notices_[i]);  // handlers may add notices, and the list may move
     TrackEntry& e = *n.entry;
     switch (n.kind) {
       case NoticeKind::Start:

@@ -9,6 +9,7 @@
 // them, once the state is consistent; an entry raises nothing after its end.
 #pragma once
 
+#include <limits>
 #include <memory>
 #include <string>
 
@@ -61,6 +62,14 @@ class TrackEntry {
   double delayBase_ = 0;     // that start before the mix is taken off
   double computedDelay_ = 0;
   std::shared_ptr<TrackEntry> from_;
+
+  // The loop that `time` falls in, floor((time + kTimeEpsilon) / duration), for a
+  // looping entry. Every frame asks it a few times, for times in the same loop as the
+  // frame before, so the last answer is kept with the span of times it holds for.
+  double LoopAt(double time) const;
+  mutable double loopFrom_ = std::numeric_limits<double>::infinity();
+  mutable double loopBelow_ = 0;
+  mutable double loopIndex_ = 0;
 };
 
 }  // namespace Engine
