@@ -25,6 +25,7 @@ namespace Engine {
 class Figure : public Graphic {
  public:
   explicit Figure(std::shared_ptr<const FigureData> data);
+  ~Figure() override;
 
   static void Install();
 
