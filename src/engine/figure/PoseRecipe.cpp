@@ -7,16 +7,22 @@ void PoseRecipe::Evaluate(const FigureData& data, std::vector<float>& pose, std:
   const std::vector<float>& setupChannels = data.SetupChannels();
   const float* setup = setupChannels.data();
   pose = setupChannels;
+  // The pose below the track being laid: the setup pose itself under the first track.
+  const float* below = setup;
+  bool laid = false;
   const std::size_t partChannels = data.Parts().size() * kPartChannels;
   for (const Layer& layer : layers_) {
     if (layer.first) {
-      // Each track lays its entries over the pose of the tracks below it.
-      base = pose;
-      if (layer.alpha > 0) layer.animation->Blend(layer.time, layer.alpha, setup, base.data(), pose.data());
+      if (laid) {
+        base = pose;
+        below = base.data();
+      }
+      laid = true;
+      if (layer.alpha > 0) layer.animation->Blend(layer.time, layer.alpha, setup, below, pose.data());
       continue;
     }
-    own = base;
-    if (layer.alpha > 0) layer.animation->Blend(layer.time, layer.alpha, setup, base.data(), own.data());
+    own.assign(below, below + pose.size());
+    if (layer.alpha > 0) layer.animation->Blend(layer.time, layer.alpha, setup, below, own.data());
     const float mix = layer.mix;
     for (std::size_t c = 0; c < pose.size(); ++c) {
       const bool rotation = c < partChannels && c % kPartChannels == 2;

@@ -153,10 +153,13 @@ void Skeleton::ComputeWorldTransforms() const {
 void Skeleton::CollectPlacements(std::vector<AttachmentPlacement>& out) const {
   Settle();
   out.clear();
+  placed_.resize(slots_.size());
   for (const Slot& s : slots_) {
     const Attachment* a = s.GetAttachment();
     if (!a || s.color.a <= 0) continue;
-    out.push_back({s.index, a, world_[static_cast<std::size_t>(s.data->part)] * a->LocalTransform(), s.color});
+    Placed& placed = placed_[static_cast<std::size_t>(s.index)];
+    if (placed.attachment != a) placed = {a, a->LocalTransform()};
+    out.push_back({s.index, a, world_[static_cast<std::size_t>(s.data->part)] * placed.local, s.color});
   }
 }
 
@@ -168,7 +171,8 @@ std::vector<AttachmentPlacement> Skeleton::Placements() const {
 
 Rect Skeleton::Bounds() const {
   Extent e;
-  for (const AttachmentPlacement& p : Placements()) {
+  CollectPlacements(bounded_);
+  for (const AttachmentPlacement& p : bounded_) {
     const Attachment& a = *p.attachment;
     const float outline = a.hasOutline ? a.outlineWidth : 0;
     switch (a.type) {

@@ -95,6 +95,14 @@ class Skeleton {
   mutable bool posePending_ = false;
   mutable bool held_ = false;  // a reference into the pose went out: pose at once
   mutable std::vector<float> channels_, base_, own_;
+  // Per slot: the attachment last placed and its transform on the part, which the
+  // shared data fix once and for all.
+  struct Placed {
+    const Attachment* attachment = nullptr;
+    Affine2D local;
+  };
+  mutable std::vector<Placed> placed_;
+  mutable std::vector<AttachmentPlacement> bounded_;  // what Bounds measures, kept to spare allocations
 };
 
 }  // namespace Engine
