@@ -280,25 +280,27 @@ void AnimationState::Apply(Skeleton& skeleton) {
   recipe_.Clear();
   for (const Track& t : tracks_) {
     if (!t.current) continue;
-    const float time = AddLayers(*t.current);
+    const TrackEntry& entry = *t.current;
+    AddLayers(entry);
     // Attachments are set at once: a later pose may not touch a slot that this one swaps.
-    if (t.current->alpha > 0) t.current->animation.ApplyAttachments(time, skeleton);
+    if (entry.alpha > 0 && entry.swapsAttachments_)
+      entry.animation.ApplyAttachments(static_cast<float>(entry.AnimationTime()), skeleton);
   }
   skeleton.DeferPose(recipe_);
   Drain();
 }
 
-float AnimationState::AddLayers(const TrackEntry& entry) {
+void AnimationState::AddLayers(const TrackEntry& entry) {
   if (entry.from_) AddLayers(*entry.from_);
   PoseRecipe::Layer layer;
   layer.animation = &entry.animation;
-  layer.time = static_cast<float>(entry.AnimationTime());
+  layer.trackTime = entry.trackTime;
+  layer.loop = entry.loop;
   layer.alpha = entry.alpha;
   layer.first = !entry.from_;
   if (entry.from_ && entry.mixDuration > 0)
     layer.mix = static_cast<float>(std::min(1.0, entry.mixTime_ / entry.mixDuration));
   recipe_.Add(layer);
-  return layer.time;
 }
 
 // ---- notifications ----

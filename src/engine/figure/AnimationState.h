@@ -107,8 +107,8 @@ class AnimationState {
   void QueueWindow(const std::shared_ptr<TrackEntry>& entry, double from, double to);
   void QueueEvents(const std::shared_ptr<TrackEntry>& entry, double lo, bool loClosed, double hi);
 
-  // Writes the layers of the entry's mixing chain into the recipe; returns its animation time.
-  float AddLayers(const TrackEntry& entry);
+  // Writes the layers of the entry's mixing chain into the recipe.
+  void AddLayers(const TrackEntry& entry);
   void Queue(NoticeKind kind, const std::shared_ptr<TrackEntry>& entry, const FigureEvent* ev = nullptr);
   void Drain();
 

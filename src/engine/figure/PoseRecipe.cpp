@@ -1,5 +1,7 @@
 #include "engine/figure/PoseRecipe.h"
 
+#include "engine/figure/TrackEntry.h"
+
 namespace Engine {
 
 void PoseRecipe::Evaluate(const FigureData& data, std::vector<float>& pose, std::vector<float>& base,
@@ -12,17 +14,18 @@ void PoseRecipe::Evaluate(const FigureData& data, std::vector<float>& pose, std:
   bool laid = false;
   const std::size_t partChannels = data.Parts().size() * kPartChannels;
   for (const Layer& layer : layers_) {
+    const float time = static_cast<float>(TrackEntry::AnimationTimeAt(*layer.animation, layer.loop, layer.trackTime));
     if (layer.first) {
       if (laid) {
         base = pose;
         below = base.data();
       }
       laid = true;
-      if (layer.alpha > 0) layer.animation->Blend(layer.time, layer.alpha, setup, below, pose.data());
+      if (layer.alpha > 0) layer.animation->Blend(time, layer.alpha, setup, below, pose.data());
       continue;
     }
     own.assign(below, below + pose.size());
-    if (layer.alpha > 0) layer.animation->Blend(layer.time, layer.alpha, setup, below, own.data());
+    if (layer.alpha > 0) layer.animation->Blend(time, layer.alpha, setup, below, own.data());
     const float mix = layer.mix;
     for (std::size_t c = 0; c < pose.size(); ++c) {
       const bool rotation = c < partChannels && c % kPartChannels == 2;

@@ -16,7 +16,8 @@ class PoseRecipe {
  public:
   struct Layer {
     const Animation* animation = nullptr;
-    float time = 0;      // animation time
+    double trackTime = 0;  // the entry's, with its loop flag: the animation time follows
+    bool loop = false;
     float alpha = 0;     // the entry's weight over the pose below its track
     float mix = 1;       // how far it has faded in over the layer before it
     bool first = false;  // the oldest entry of its track's chain: laid straight over the tracks below
@@ -27,6 +28,7 @@ class PoseRecipe {
   // to the current one.
   void Add(const Layer& layer) { layers_.push_back(layer); }
   bool Empty() const { return layers_.empty(); }
+  void Swap(PoseRecipe& other) noexcept { layers_.swap(other.layers_); }
 
   // The pose channels (see Animation.h) of this recipe over the setup pose. `base` and
   // `own` are working buffers, kept by the caller so that posing does not allocate.

@@ -75,7 +75,7 @@ void Skeleton::Settle() const {
 }
 
 void Skeleton::DeferPose(PoseRecipe& recipe) {
-  std::swap(pending_, recipe);
+  pending_.Swap(recipe);
   posePending_ = true;
   if (held_) Settle();
 }
