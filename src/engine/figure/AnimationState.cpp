@@ -178,8 +178,8 @@ void AnimationState::UpdateTrack(Track& t, double delta) {
     const double wait = t.queue.front()->delay;
     if (!Reached(t.waited, wait)) return;
     remaining = std::clamp(t.waited - wait, 0.0, delta);
-    auto next = t.queue.front();
-    t.queue.pop_front();
+    auto next = std::move(t.queue.front());
+    t.queue.erase(t.queue.begin());
     MakeCurrent(t, next);
     justStarted = true;
   }
@@ -204,7 +204,7 @@ void AnimationState::UpdateTrack(Track& t, double delta) {
         current.timeScale > 0 ? std::clamp((to - nextDelay) / current.timeScale, 0.0, remaining) : 0.0;
     std::shared_ptr<TrackEntry> ended = std::move(t.current);
     std::shared_ptr<TrackEntry> started = std::move(t.queue.front());
-    t.queue.pop_front();
+    t.queue.erase(t.queue.begin());
     EndEntry(ended);
     if (started->mixDuration > 0)
       started->from_ = std::move(ended);

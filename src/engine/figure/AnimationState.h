@@ -26,7 +26,6 @@
 // stay until changed again (Skeleton::SetToSetupPose restores the defaults).
 #pragma once
 
-#include <deque>
 #include <memory>
 #include <optional>
 #include <string>
@@ -83,8 +82,8 @@ class AnimationState {
  private:
   struct Track {
     std::shared_ptr<TrackEntry> current;
-    std::deque<std::shared_ptr<TrackEntry>> queue;
-    double waited = 0;  // empty track: time since its first queued entry was added
+    std::vector<std::shared_ptr<TrackEntry>> queue;  // rarely more than one: a vector is the cheapest
+    double waited = 0;                               // empty track: time since its first queued entry was added
   };
   enum class NoticeKind { Start, Complete, End, Event };
   struct Notice {
