@@ -19,6 +19,7 @@ struct UpdateEntry {
 struct State {
   std::vector<UpdateEntry> updateList;  // enable order; holes are empty
   std::size_t holes = 0;
+  std::size_t updating = 0, lateUpdating = 0;  // entries with an Update, with a LateUpdate
   std::vector<std::weak_ptr<Object>> startQueue;
   std::vector<std::weak_ptr<Object>> pending;  // added inside a build scope
   int buildDepth = 0;
@@ -35,12 +36,17 @@ void AddToUpdate(Component& c, int& slot, bool update, bool lateUpdate) {
   auto& s = S();
   slot = static_cast<int>(s.updateList.size());
   s.updateList.push_back({&c, update, lateUpdate});
+  s.updating += update ? 1 : 0;
+  s.lateUpdating += lateUpdate ? 1 : 0;
 }
 
 void RemoveFromUpdate(int& slot) {
   auto& s = S();
   if (slot < 0) return;
-  s.updateList[static_cast<std::size_t>(slot)] = {};
+  UpdateEntry& e = s.updateList[static_cast<std::size_t>(slot)];
+  s.updating -= e.update ? 1 : 0;
+  s.lateUpdating -= e.lateUpdate ? 1 : 0;
+  e = {};
   ++s.holes;
   slot = -1;
 }
@@ -212,6 +218,7 @@ void Lifecycle::RunUpdate() {
     s.updateList = std::move(compact);
     s.holes = 0;
   }
+  if (s.updating == 0) return;
   const std::size_t count = s.updateList.size();
   for (std::size_t i = 0; i < count; ++i) {
     const UpdateEntry e = s.updateList[i];  // an Update may enable more, and the list may move
@@ -223,6 +230,7 @@ void Lifecycle::RunUpdate() {
 
 void Lifecycle::RunLateUpdate() {
   auto& s = S();
+  if (s.lateUpdating == 0) return;
   const std::size_t count = s.updateList.size();
   for (std::size_t i = 0; i < count; ++i) {
     const UpdateEntry e = s.updateList[i];

@@ -70,4 +70,29 @@ TEST(UpdateCallsTest, EveryClassWithItsOwnUpdateIsCalledInEnableOrder) {
   Engine::Application::Reset();
 }
 
+TEST(UpdateCallsTest, TheLoopPicksUpAgainWhenAComponentWithAnUpdateComesBack) {
+  Engine::Application::Reset();
+  calls.clear();
+  auto* o = GameObject::Create("O");
+  o->AddComponent<Plain>();
+  auto* only = o->AddComponent<Protected>();
+  only->SetEnabled(false);
+  Engine::Application::RunFrame(kFrame);
+  EXPECT_TRUE(calls.empty());
+
+  only->SetEnabled(true);
+  Engine::Application::RunFrame(kFrame);
+  o->SetActive(false);
+  Engine::Application::RunFrame(kFrame);
+  o->SetActive(true);
+  o->AddComponent<LateOnly>("late");
+  Engine::Application::RunFrame(kFrame);
+  GameObject::Destroy(only);
+  Engine::Application::RunFrame(kFrame);
+  Engine::Application::RunFrame(kFrame);
+  EXPECT_THAT(calls, ElementsAre("Protected.Update", "Protected.Update", "late.LateUpdate", "Protected.Update",
+                                 "late.LateUpdate", "late.LateUpdate"));
+  Engine::Application::Reset();
+}
+
 }  // namespace
