@@ -1,6 +1,8 @@
 // Advancing and posing 100 animated figures per frame, as a busy screen of the app
 // would: each figure loops a walk on track 0 with an overlay on track 1 that is
-// replaced every second (so mixing and queueing run too).
+// replaced every second (so mixing and queueing run too). A pose is worked out when it
+// is read, so the first benchmark (nobody reads) measures the tracks alone and the
+// second the whole cost of a figure that is drawn.
 #include <benchmark/benchmark.h>
 
 #include <sstream>

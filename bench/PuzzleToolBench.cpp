@@ -31,8 +31,9 @@ void BM_PuzzlePrograms(benchmark::State& state) {
   const auto programs = RandomPrograms();
   std::int64_t ended = 0;
   for (auto _ : state) {
+    PuzzleProgramRunner runner;
     for (const auto& program : programs) {
-      const auto outcome = PuzzleProgramRunner::Run(level, program);
+      const auto outcome = runner.RunProgram(level, program);
       ended += outcome.ended ? 1 : 0;
       benchmark::DoNotOptimize(outcome.tile);
     }

@@ -109,7 +109,8 @@ int main(int argc, char** argv) {
     if (programs.empty()) return Fail("no program on standard input");
   }
 
+  Runner runner;
   for (const auto& program : programs)
-    std::cout << Describe(Runner::Run(*options.level, program), options.trace) << "\n";
+    std::cout << Describe(runner.RunProgram(*options.level, program), options.trace) << "\n";
   return 0;
 }

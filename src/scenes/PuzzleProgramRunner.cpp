@@ -2,9 +2,11 @@
 
 #include <array>
 
+#include "engine/audio/AudioClip.h"
 #include "engine/backend/headless/Harness.h"
 #include "engine/core/Event.h"
 #include "engine/core/Time.h"
+#include "engine/figure/FigureData.h"
 #include "engine/resources/Resources.h"
 #include "modes/puzzle/FireCounterScript.h"
 #include "modes/puzzle/GameControllerScript.h"
@@ -120,10 +122,17 @@ std::optional<std::string> PuzzleProgramRunner::Parse(std::string_view text, std
 }
 
 PuzzleProgramRunner::Outcome PuzzleProgramRunner::Run(int level, const std::vector<PuzzleActionType>& program) {
+  return PuzzleProgramRunner().RunProgram(level, program);
+}
+
+PuzzleProgramRunner::Outcome PuzzleProgramRunner::RunProgram(int level, const std::vector<PuzzleActionType>& program) {
   Engine::Headless::Harness harness;
   auto roots = Engine::Resources::DefaultRoots();
   roots.emplace_back(TARNVALE_GENERATED_ASSETS_DIR);
   Engine::Resources::SetRoots(roots);
+  // Parsing the figures is most of what building a level costs.
+  for (const auto& [path, data] : figures_) Engine::Resources::Prime(path, data);
+  for (const auto& [path, clip] : clips_) Engine::Resources::Prime(path, clip);
   PuzzleGroundBuilder::BuildSoundEffectPlayer();
   const auto field = PuzzleGroundBuilder::Build(level);
   harness.RunFrames(1);
@@ -154,6 +163,8 @@ PuzzleProgramRunner::Outcome PuzzleProgramRunner::Run(int level, const std::vect
   outcome.fireCount = field.fireCounter->FireCount();
   for (auto [number, tile] : field.ground->GroundElements())
     if (tile->State() != GroundElementScript::ForestState::Normal) outcome.burning[number] = tile->State();
+  figures_ = Engine::Resources::Cached<Engine::FigureData>();
+  clips_ = Engine::Resources::Cached<Engine::AudioClip>();
   return outcome;
 }
 

@@ -7,15 +7,22 @@
 
 #include <cstdint>
 #include <map>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "modes/puzzle/GroundElementScript.h"
 #include "modes/puzzle/GroundScript.h"
 #include "modes/puzzle/PuzzleActionType.h"
 #include "modes/puzzle/TileDirection.h"
+
+namespace Engine {
+class AudioClip;
+class FigureData;
+}  // namespace Engine
 
 namespace Tarnvale::Scenes {
 
@@ -46,12 +53,21 @@ class PuzzleProgramRunner {
   // around them allowed). Returns the problem in words, or none.
   static std::optional<std::string> Parse(std::string_view text, std::vector<PuzzleMode::PuzzleActionType>& program);
 
+  // Runs one program. Figure data and sound clips never change once loaded, so a runner
+  // kept for many programs reads each of their files once and the later runs share what
+  // it read; everything else is made afresh for every run.
+  Outcome RunProgram(int level, const std::vector<PuzzleMode::PuzzleActionType>& program);
+  // The same with a runner of its own.
   static Outcome Run(int level, const std::vector<PuzzleMode::PuzzleActionType>& program);
 
   static const char* BlockName(PuzzleMode::PuzzleActionType block);
   static const char* DirectionName(PuzzleMode::TileDirection direction);
   static const char* StateName(PuzzleMode::GroundScript::LevelState state);
   static const char* ForestStateName(PuzzleMode::GroundElementScript::ForestState state);
+
+ private:
+  std::vector<std::pair<std::string, std::shared_ptr<Engine::FigureData>>> figures_;
+  std::vector<std::pair<std::string, std::shared_ptr<Engine::AudioClip>>> clips_;
 };
 
 }  // namespace Tarnvale::Scenes

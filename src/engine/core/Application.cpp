@@ -1,6 +1,8 @@
 #include "engine/core/Application.h"
 
+#include <algorithm>
 #include <array>
+#include <memory>
 #include <utility>
 #include <vector>
 
@@ -14,8 +16,12 @@
 namespace Engine {
 namespace {
 
+using HookList = std::vector<std::pair<std::string, std::function<void()>>>;
+
 struct State {
-  std::array<std::vector<std::pair<std::string, std::function<void()>>>, 6> hooks;
+  // A running phase holds on to the list it began with; setting or removing a hook
+  // meanwhile makes a new list, so the phase goes on as it began.
+  std::array<std::shared_ptr<const HookList>, 6> hooks;
   bool inFrame = false;
 };
 
@@ -25,25 +31,33 @@ State& S() {
 }
 
 void RunHooks(Phase phase) {
-  auto hooks = S().hooks[static_cast<std::size_t>(phase)];
-  for (auto& [key, hook] : hooks) Lifecycle::Guard(hook);
+  const std::shared_ptr<const HookList> hooks = S().hooks[static_cast<std::size_t>(phase)];
+  if (!hooks) return;
+  for (const auto& [key, hook] : *hooks) Lifecycle::Guard(hook);
+}
+
+std::shared_ptr<HookList> CopyOf(const std::shared_ptr<const HookList>& list) {
+  return list ? std::make_shared<HookList>(*list) : std::make_shared<HookList>();
 }
 
 }  // namespace
 
 void Application::SetHook(Phase phase, const std::string& key, std::function<void()> hook) {
-  auto& list = S().hooks[static_cast<std::size_t>(phase)];
-  for (auto& [k, h] : list)
-    if (k == key) {
-      h = std::move(hook);
-      return;
-    }
-  list.emplace_back(key, std::move(hook));
+  auto& slot = S().hooks[static_cast<std::size_t>(phase)];
+  auto list = CopyOf(slot);
+  auto it = std::find_if(list->begin(), list->end(), [&](const auto& p) { return p.first == key; });
+  if (it != list->end())
+    it->second = std::move(hook);
+  else
+    list->emplace_back(key, std::move(hook));
+  slot = std::move(list);
 }
 
 void Application::RemoveHook(Phase phase, const std::string& key) {
-  auto& list = S().hooks[static_cast<std::size_t>(phase)];
-  std::erase_if(list, [&](const auto& p) { return p.first == key; });
+  auto& slot = S().hooks[static_cast<std::size_t>(phase)];
+  auto list = CopyOf(slot);
+  std::erase_if(*list, [&](const auto& p) { return p.first == key; });
+  slot = std::move(list);
 }
 
 bool Application::InFrame() { return S().inFrame; }

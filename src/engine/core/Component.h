@@ -13,6 +13,7 @@
 #pragma once
 
 #include <string>
+#include <type_traits>
 
 #include "engine/core/Object.h"
 #include "engine/core/Routine.h"
@@ -64,6 +65,50 @@ class Component : public Object {
   bool started_ = false;
   bool destroyed_ = false;
   int updateSlot_ = -1;  // index in the frame loop's update list while enabled
+  // Whether its class has an Update or LateUpdate of its own: the frame loop calls no
+  // empty one. AddComponent sets them.
+  bool ownUpdate_ = true;
+  bool ownLateUpdate_ = true;
 };
+
+namespace detail {
+
+// Whether a component class has an Update or LateUpdate of its own. A class derived from
+// T may name T's protected members, and &UpdateProbe::Update names the nearest
+// declaration. Where that cannot be told (a final class, a private or an overloaded
+// Update), the answer is yes.
+template <class T>
+struct UpdateProbe : T {
+  static constexpr bool OwnUpdate() {
+    if constexpr (requires { &UpdateProbe::Update; })
+      return !std::is_same_v<decltype(&UpdateProbe::Update), void (Component::*)()>;
+    else
+      return true;
+  }
+  static constexpr bool OwnLateUpdate() {
+    if constexpr (requires { &UpdateProbe::LateUpdate; })
+      return !std::is_same_v<decltype(&UpdateProbe::LateUpdate), void (Component::*)()>;
+    else
+      return true;
+  }
+};
+
+template <class T>
+constexpr bool HasOwnUpdate() {
+  if constexpr (std::is_final_v<T>)
+    return true;
+  else
+    return UpdateProbe<T>::OwnUpdate();
+}
+
+template <class T>
+constexpr bool HasOwnLateUpdate() {
+  if constexpr (std::is_final_v<T>)
+    return true;
+  else
+    return UpdateProbe<T>::OwnLateUpdate();
+}
+
+}  // namespace detail
 
 }  // namespace Engine

@@ -71,6 +71,9 @@ class GameObject final : public Object {
   T* AddComponent(A&&... args) {
     auto c = std::make_shared<T>(std::forward<A>(args)...);
     T* raw = c.get();
+    Component* base = raw;
+    base->ownUpdate_ = detail::HasOwnUpdate<T>();
+    base->ownLateUpdate_ = detail::HasOwnLateUpdate<T>();
     Attach(std::move(c));
     return raw;
   }

@@ -8,9 +8,18 @@
 namespace Engine {
 namespace {
 
+// A component in the frame loop, with what it has to be called for: most have no Update
+// or LateUpdate of their own, and the loop passes them by without touching them.
+struct UpdateEntry {
+  Component* component = nullptr;
+  bool update = false;
+  bool lateUpdate = false;
+};
+
 struct State {
-  std::vector<Component*> updateList;  // enable order; holes are null
+  std::vector<UpdateEntry> updateList;  // enable order; holes are empty
   std::size_t holes = 0;
+  std::size_t updating = 0, lateUpdating = 0;  // entries with an Update, with a LateUpdate
   std::vector<std::weak_ptr<Object>> startQueue;
   std::vector<std::weak_ptr<Object>> pending;  // added inside a build scope
   int buildDepth = 0;
@@ -23,16 +32,21 @@ State& S() {
   return s;
 }
 
-void AddToUpdate(Component& c, int& slot) {
+void AddToUpdate(Component& c, int& slot, bool update, bool lateUpdate) {
   auto& s = S();
   slot = static_cast<int>(s.updateList.size());
-  s.updateList.push_back(&c);
+  s.updateList.push_back({&c, update, lateUpdate});
+  s.updating += update ? 1 : 0;
+  s.lateUpdating += lateUpdate ? 1 : 0;
 }
 
 void RemoveFromUpdate(int& slot) {
   auto& s = S();
   if (slot < 0) return;
-  s.updateList[static_cast<std::size_t>(slot)] = nullptr;
+  UpdateEntry& e = s.updateList[static_cast<std::size_t>(slot)];
+  s.updating -= e.update ? 1 : 0;
+  s.lateUpdating -= e.lateUpdate ? 1 : 0;
+  e = {};
   ++s.holes;
   slot = -1;
 }
@@ -66,7 +80,7 @@ void Lifecycle::Activate(Component& c) {
   }
   if (!c.enabled_ || c.enabledState_) return;
   c.enabledState_ = true;
-  AddToUpdate(c, c.updateSlot_);
+  AddToUpdate(c, c.updateSlot_, c.ownUpdate_, c.ownLateUpdate_);
   if (!c.started_) S().startQueue.push_back(c.weak_from_this());
   Guard([&] { c.OnEnable(); });
 }
@@ -194,29 +208,35 @@ void Lifecycle::RunStart() {
 void Lifecycle::RunUpdate() {
   auto& s = S();
   if (s.holes > 64 && s.holes * 2 > s.updateList.size()) {
-    std::vector<Component*> compact;
+    std::vector<UpdateEntry> compact;
     compact.reserve(s.updateList.size() - s.holes);
-    for (Component* c : s.updateList)
-      if (c) {
-        c->updateSlot_ = static_cast<int>(compact.size());
-        compact.push_back(c);
+    for (const UpdateEntry& e : s.updateList)
+      if (e.component) {
+        e.component->updateSlot_ = static_cast<int>(compact.size());
+        compact.push_back(e);
       }
     s.updateList = std::move(compact);
     s.holes = 0;
   }
+  if (s.updating == 0) return;
   const std::size_t count = s.updateList.size();
   for (std::size_t i = 0; i < count; ++i) {
-    Component* c = s.updateList[i];
-    if (c && c->started_ && c->enabledState_) Guard([&] { c->Update(); });
+    const UpdateEntry e = s.updateList[i];  // an Update may enable more, and the list may move
+    if (!e.update) continue;
+    Component* c = e.component;
+    if (c->started_ && c->enabledState_) Guard([&] { c->Update(); });
   }
 }
 
 void Lifecycle::RunLateUpdate() {
   auto& s = S();
+  if (s.lateUpdating == 0) return;
   const std::size_t count = s.updateList.size();
   for (std::size_t i = 0; i < count; ++i) {
-    Component* c = s.updateList[i];
-    if (c && c->started_ && c->enabledState_) Guard([&] { c->LateUpdate(); });
+    const UpdateEntry e = s.updateList[i];
+    if (!e.lateUpdate) continue;
+    Component* c = e.component;
+    if (c->started_ && c->enabledState_) Guard([&] { c->LateUpdate(); });
   }
 }
 

@@ -27,7 +27,9 @@ float Ease(Curve curve, float t) {
 }  // namespace
 
 float BlendAngle(float from, float to, float t) {
-  float delta = std::remainder(to - from, 360.0f);
+  float delta = to - from;
+  // Within half a turn the remainder is the difference itself (a tie at 180 keeps it).
+  if (!(std::fabs(delta) <= 180.0f)) delta = std::remainder(delta, 360.0f);
   return from + delta * t;
 }
 

@@ -28,8 +28,6 @@ double CompleteTime(const TrackEntry& last) {
 
 AnimationState::AnimationState(std::shared_ptr<const FigureData> data) : data_(std::move(data)) {
   if (!data_) throw std::invalid_argument("An animation state needs figure data.");
-  rotation_.resize(static_cast<std::size_t>(data_->ChannelCount()));
-  for (int c = 0; c < data_->ChannelCount(); ++c) rotation_[static_cast<std::size_t>(c)] = data_->IsRotationChannel(c);
 }
 
 AnimationState::Track& AnimationState::GetTrack(int track) {
@@ -180,40 +178,49 @@ void AnimationState::UpdateTrack(Track& t, double delta) {
     const double wait = t.queue.front()->delay;
     if (!Reached(t.waited, wait)) return;
     remaining = std::clamp(t.waited - wait, 0.0, delta);
-    auto next = t.queue.front();
-    t.queue.pop_front();
+    auto next = std::move(t.queue.front());
+    t.queue.erase(t.queue.begin());
     MakeCurrent(t, next);
     justStarted = true;
   }
 
+  // Nothing raises a handler while the tracks update, so plain references to the
+  // entries stay good; ownership only moves at a hand-over.
   for (;;) {
-    const std::shared_ptr<TrackEntry> current = t.current;
-    const double from = current->trackTime;
-    const double step = remaining * std::max(0.0f, current->timeScale);  // no running backwards
+    TrackEntry& current = *t.current;
+    const double from = current.trackTime;
+    const double step = remaining * std::max(0.0f, current.timeScale);  // no running backwards
     const double to = from + step;
-    const std::shared_ptr<TrackEntry> next = t.queue.empty() ? nullptr : t.queue.front();
+    TrackEntry* next = t.queue.empty() ? nullptr : t.queue.front().get();
     const double nextDelay = next ? StartDelay(*next) : 0;
     const bool handOver = next && Reached(to, nextDelay);
 
-    if (step > 0 || justStarted) QueueWindow(current, from, handOver ? std::clamp(nextDelay, from, to) : to);
-    current->trackTime = to;
-    if (!justStarted) UpdateMix(*current, remaining);
+    if (step > 0 || justStarted) QueueWindow(t.current, from, handOver ? std::clamp(nextDelay, from, to) : to);
+    current.trackTime = to;
+    if (!justStarted) UpdateMix(current, remaining);
     if (!handOver) break;
 
     const double leftover =
-        current->timeScale > 0 ? std::clamp((to - nextDelay) / current->timeScale, 0.0, remaining) : 0.0;
-    t.queue.pop_front();
-    EndEntry(current);
-    next->from_ = next->mixDuration > 0 ? current : nullptr;
-    next->mixTime_ = leftover;
-    if (next->from_ && Reached(next->mixTime_, next->mixDuration)) next->from_.reset();
-    MakeCurrent(t, next);
+        current.timeScale > 0 ? std::clamp((to - nextDelay) / current.timeScale, 0.0, remaining) : 0.0;
+    std::shared_ptr<TrackEntry> ended = std::move(t.current);
+    std::shared_ptr<TrackEntry> started = std::move(t.queue.front());
+    t.queue.erase(t.queue.begin());
+    EndEntry(ended);
+    if (started->mixDuration > 0)
+      started->from_ = std::move(ended);
+    else
+      started->from_.reset();
+    started->mixTime_ = leftover;
+    if (started->from_ && Reached(started->mixTime_, started->mixDuration)) started->from_.reset();
+    MakeCurrent(t, std::move(started));
     remaining = leftover;
     justStarted = true;
   }
 
   const std::shared_ptr<TrackEntry>& current = t.current;
-  if (current->IsEmptyAnimation() && t.queue.empty() && !current->from_ && !current->firstWindow_) {
+  // Most animations have timelines: that settles the question before the others are asked.
+  if (current->animation.timelines.empty() && current->IsEmptyAnimation() && t.queue.empty() && !current->from_ &&
+      !current->firstWindow_) {
     EndEntry(current);
     t.current.reset();
   }
@@ -235,13 +242,15 @@ void AnimationState::QueueWindow(const std::shared_ptr<TrackEntry>& entry, doubl
   const double duration = entry->animation.duration;
 
   if (!entry->loop || duration <= kEps) {
+    // At or past its end, with its first window behind it, it has nothing left to raise.
+    if (!first && from >= duration) return;
     QueueEvents(entry, from, first, std::min(to, duration));
     if (Reached(to, duration) && (first || !Reached(from, duration))) Queue(NoticeKind::Complete, entry);
     return;
   }
 
-  const double fromCycle = std::floor((from + kEps) / duration);
-  const double toCycle = std::floor((to + kEps) / duration);
+  const double fromCycle = entry->LoopAt(from);
+  const double toCycle = entry->LoopAt(to);
   const double fromLocal = from - fromCycle * duration;
   const double toLocal = to - toCycle * duration;
   if (toCycle <= fromCycle) {
@@ -268,37 +277,30 @@ void AnimationState::QueueEvents(const std::shared_ptr<TrackEntry>& entry, doubl
 
 void AnimationState::Apply(Skeleton& skeleton) {
   if (&skeleton.Data() != data_.get()) throw std::invalid_argument("The skeleton belongs to another figure.");
-  pose_ = data_->SetupChannels();
+  recipe_.Clear();
   for (const Track& t : tracks_) {
     if (!t.current) continue;
-    base_ = pose_;
-    Evaluate(*t.current, base_, pose_, 0);
+    const TrackEntry& entry = *t.current;
+    AddLayers(entry);
+    // Attachments are set at once: a later pose may not touch a slot that this one swaps.
+    if (entry.alpha > 0 && entry.swapsAttachments_)
+      entry.animation.ApplyAttachments(static_cast<float>(entry.AnimationTime()), skeleton);
   }
-  skeleton.ReadChannels(pose_);
-  for (const Track& t : tracks_)
-    if (t.current && t.current->alpha > 0)
-      t.current->animation.ApplyAttachments(static_cast<float>(t.current->AnimationTime()), skeleton);
-  skeleton.UpdateWorldTransforms();
+  skeleton.DeferPose(recipe_);
   Drain();
 }
 
-void AnimationState::Evaluate(const TrackEntry& entry, const std::vector<float>& base, std::vector<float>& out,
-                              std::size_t depth) {
-  const float time = static_cast<float>(entry.AnimationTime());
-  const float* setup = data_->SetupChannels().data();
-  if (!entry.from_) {
-    out = base;
-    if (entry.alpha > 0) entry.animation.Blend(time, entry.alpha, setup, base.data(), out.data());
-    return;
-  }
-  Evaluate(*entry.from_, base, out, depth + 1);
-  if (scratch_.size() <= depth) scratch_.resize(depth + 1);
-  std::vector<float>& own = scratch_[depth];
-  own = base;
-  if (entry.alpha > 0) entry.animation.Blend(time, entry.alpha, setup, base.data(), own.data());
-  const float mix = entry.mixDuration > 0 ? static_cast<float>(std::min(1.0, entry.mixTime_ / entry.mixDuration)) : 1;
-  for (std::size_t c = 0; c < out.size(); ++c)
-    out[c] = rotation_[c] ? BlendAngle(out[c], own[c], mix) : out[c] + (own[c] - out[c]) * mix;
+void AnimationState::AddLayers(const TrackEntry& entry) {
+  if (entry.from_) AddLayers(*entry.from_);
+  PoseRecipe::Layer layer;
+  layer.animation = &entry.animation;
+  layer.trackTime = entry.trackTime;
+  layer.loop = entry.loop;
+  layer.alpha = entry.alpha;
+  layer.first = !entry.from_;
+  if (entry.from_ && entry.mixDuration > 0)
+    layer.mix = static_cast<float>(std::min(1.0, entry.mixTime_ / entry.mixDuration));
+  recipe_.Add(layer);
 }
 
 // ---- notifications ----
@@ -311,7 +313,7 @@ void AnimationState::Drain() {
   if (draining_) return;  // the running drain raises what handlers add
   draining_ = true;
   for (std::size_t i = 0; i < notices_.size(); ++i) {
-    const Notice n = notices_[i];
+    const Notice n = std::move(notices_[i]);  // handlers may add notices, and the list may move
     TrackEntry& e = *n.entry;
     switch (n.kind) {
       case NoticeKind::Start:

@@ -26,7 +26,6 @@
 // stay until changed again (Skeleton::SetToSetupPose restores the defaults).
 #pragma once
 
-#include <deque>
 #include <memory>
 #include <optional>
 #include <string>
@@ -34,6 +33,7 @@
 
 #include "engine/core/Event.h"
 #include "engine/figure/FigureData.h"
+#include "engine/figure/PoseRecipe.h"
 #include "engine/figure/Skeleton.h"
 #include "engine/figure/TrackEntry.h"
 
@@ -69,7 +69,8 @@ class AnimationState {
   // Advances every track by `seconds`; notifications wait for Apply.
   void Update(double seconds);
   // Poses the skeleton (parts, slot colours, attachments, world transforms), then
-  // raises the queued notifications.
+  // raises the queued notifications. The skeleton works out the parts, colours and
+  // world transforms when they are first read (see Skeleton).
   void Apply(Skeleton& skeleton);
 
   // Raised for every entry, after the entry's own handlers.
@@ -81,8 +82,8 @@ class AnimationState {
  private:
   struct Track {
     std::shared_ptr<TrackEntry> current;
-    std::deque<std::shared_ptr<TrackEntry>> queue;
-    double waited = 0;  // empty track: time since its first queued entry was added
+    std::vector<std::shared_ptr<TrackEntry>> queue;  // rarely more than one: a vector is the cheapest
+    double waited = 0;                               // empty track: time since its first queued entry was added
   };
   enum class NoticeKind { Start, Complete, End, Event };
   struct Notice {
@@ -105,7 +106,8 @@ class AnimationState {
   void QueueWindow(const std::shared_ptr<TrackEntry>& entry, double from, double to);
   void QueueEvents(const std::shared_ptr<TrackEntry>& entry, double lo, bool loClosed, double hi);
 
-  void Evaluate(const TrackEntry& entry, const std::vector<float>& base, std::vector<float>& out, std::size_t depth);
+  // Writes the layers of the entry's mixing chain into the recipe.
+  void AddLayers(const TrackEntry& entry);
   void Queue(NoticeKind kind, const std::shared_ptr<TrackEntry>& entry, const FigureEvent* ev = nullptr);
   void Drain();
 
@@ -113,9 +115,7 @@ class AnimationState {
   std::vector<Track> tracks_;
   std::vector<Notice> notices_;
   bool draining_ = false;
-  std::vector<float> pose_, base_;
-  std::vector<std::vector<float>> scratch_;  // one per depth of a mixing chain
-  std::vector<char> rotation_;               // which channels are angles
+  PoseRecipe recipe_;  // swapped with the skeleton's, so that posing does not allocate
 };
 
 }  // namespace Engine

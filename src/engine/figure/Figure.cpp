@@ -17,6 +17,10 @@ namespace {
 // Figures that are active and enabled, in the order they became so.
 struct Registry {
   std::vector<Ref<Figure>> figures;
+  // The figures as the running pass found them: a handler may enable or disable figures,
+  // which changes the list above. A figure that goes away meanwhile takes itself out.
+  std::vector<Figure*> pass;
+  bool passing = false;
 };
 
 Registry& R() {
@@ -30,12 +34,16 @@ Registry& R() {
 }
 
 void AdvanceAll() {
+  auto& r = R();
   const double seconds = TicksToSeconds(Time::DeltaTicks());
-  const auto figures = R().figures;  // a handler may enable or disable figures
-  for (const Ref<Figure>& ref : figures) {
-    Figure* f = ref.Get();
+  r.pass.clear();
+  for (const Ref<Figure>& ref : r.figures) r.pass.push_back(ref.Get());
+  r.passing = true;
+  for (std::size_t i = 0; i < r.pass.size(); ++i) {
+    Figure* f = r.pass[i];
     if (f && f->IsActiveAndEnabled()) Lifecycle::Guard([&] { f->Advance(seconds); });
   }
+  r.passing = false;
 }
 
 std::shared_ptr<const FigureData> Checked(std::shared_ptr<const FigureData> data) {
@@ -47,6 +55,11 @@ std::shared_ptr<const FigureData> Checked(std::shared_ptr<const FigureData> data
 
 Figure::Figure(std::shared_ptr<const FigureData> data)
     : data_(Checked(std::move(data))), skeleton_(data_), state_(std::make_unique<AnimationState>(data_)) {}
+
+Figure::~Figure() {
+  auto& r = R();
+  if (r.passing) std::replace(r.pass.begin(), r.pass.end(), this, static_cast<Figure*>(nullptr));
+}
 
 void Figure::Install() {
   Application::SetHook(Phase::Figures, "figures", AdvanceAll);

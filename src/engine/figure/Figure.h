@@ -4,8 +4,9 @@
 // when it is drawn (fading a figure is changing the alpha of this colour).
 //
 // Install() hooks the figures phase of the frame: every active and enabled Figure
-// advances by the frame's delta times its time scale, poses its skeleton and then
-// raises the notifications of its tracks. Figures on inactive objects stand still.
+// advances by the frame's delta times its time scale, poses its skeleton (worked out when
+// the pose is first read, see Skeleton) and then raises the notifications of its tracks.
+// Figures on inactive objects stand still.
 #pragma once
 
 #include <memory>
@@ -25,6 +26,7 @@ namespace Engine {
 class Figure : public Graphic {
  public:
   explicit Figure(std::shared_ptr<const FigureData> data);
+  ~Figure() override;
 
   static void Install();
 

@@ -52,17 +52,39 @@ Skeleton::Skeleton(std::shared_ptr<const FigureData> data) : data_(std::move(dat
 
 Slot* Skeleton::FindSlot(const std::string& name) {
   const int i = data_->FindSlot(name);
-  return i < 0 ? nullptr : &slots_[static_cast<std::size_t>(i)];
+  return i < 0 ? nullptr : &slots_[static_cast<std::size_t>(Hold(i))];
 }
 
 const Slot* Skeleton::FindSlot(const std::string& name) const {
   const int i = data_->FindSlot(name);
-  return i < 0 ? nullptr : &slots_[static_cast<std::size_t>(i)];
+  return i < 0 ? nullptr : &slots_[static_cast<std::size_t>(Hold(i))];
 }
 
+int Skeleton::Hold(int index) const {
+  held_ = true;
+  Settle();
+  return index;
+}
+
+void Skeleton::Settle() const {
+  if (!posePending_) return;
+  posePending_ = false;
+  pending_.Evaluate(*data_, channels_, base_, own_);
+  WriteChannels(channels_);
+  ComputeWorldTransforms();
+}
+
+void Skeleton::DeferPose(PoseRecipe& recipe) {
+  pending_.Swap(recipe);
+  posePending_ = true;
+  if (held_) Settle();
+}
+
+// Attachments are never deferred, so swapping one needs no settled pose.
 void Skeleton::SetAttachment(const std::string& slot, const std::string& attachment) {
-  Slot* s = FindSlot(slot);
-  if (!s) throw FigureNameError("Slot not found: " + slot);
+  const int slotIndex = data_->FindSlot(slot);
+  if (slotIndex < 0) throw FigureNameError("Slot not found: " + slot);
+  Slot* s = &slots_[static_cast<std::size_t>(slotIndex)];
   if (attachment.empty()) {
     s->attachment = -1;
     return;
@@ -76,16 +98,20 @@ void Skeleton::SetAttachmentIndex(int slot, int attachment) {
   slots_.at(static_cast<std::size_t>(slot)).attachment = attachment;
 }
 
+// A pose still deferred is carried out before anything overwrites part of it, so that
+// the rest (the world transforms above all) is what it would have been.
 void Skeleton::SetToSetupPose() {
   SetPartsToSetupPose();
   SetSlotsToSetupPose();
 }
 
 void Skeleton::SetPartsToSetupPose() {
+  Settle();
   for (std::size_t i = 0; i < parts_.size(); ++i) parts_[i] = data_->Parts()[i].setup;
 }
 
 void Skeleton::SetSlotsToSetupPose() {
+  Settle();
   for (Slot& s : slots_) {
     s.color = s.data->color;
     s.attachment = s.data->defaultAttachment;
@@ -93,6 +119,11 @@ void Skeleton::SetSlotsToSetupPose() {
 }
 
 void Skeleton::ReadChannels(const std::vector<float>& channels) {
+  Settle();
+  WriteChannels(channels);
+}
+
+void Skeleton::WriteChannels(const std::vector<float>& channels) const {
   const float* c = channels.data();
   for (PartPose& p : parts_) {
     p = {c[0], c[1], c[2], c[3], c[4]};
@@ -105,6 +136,11 @@ void Skeleton::ReadChannels(const std::vector<float>& channels) {
 }
 
 void Skeleton::UpdateWorldTransforms() {
+  Settle();
+  ComputeWorldTransforms();
+}
+
+void Skeleton::ComputeWorldTransforms() const {
   const auto& parts = data_->Parts();
   for (std::size_t i = 0; i < parts_.size(); ++i) {
     const PartPose& p = parts_[i];
@@ -115,11 +151,15 @@ void Skeleton::UpdateWorldTransforms() {
 }
 
 void Skeleton::CollectPlacements(std::vector<AttachmentPlacement>& out) const {
+  Settle();
   out.clear();
+  placed_.resize(slots_.size());
   for (const Slot& s : slots_) {
     const Attachment* a = s.GetAttachment();
     if (!a || s.color.a <= 0) continue;
-    out.push_back({s.index, a, world_[static_cast<std::size_t>(s.data->part)] * a->LocalTransform(), s.color});
+    Placed& placed = placed_[static_cast<std::size_t>(s.index)];
+    if (placed.attachment != a) placed = {a, a->LocalTransform()};
+    out.push_back({s.index, a, world_[static_cast<std::size_t>(s.data->part)] * placed.local, s.color});
   }
 }
 
@@ -131,7 +171,8 @@ std::vector<AttachmentPlacement> Skeleton::Placements() const {
 
 Rect Skeleton::Bounds() const {
   Extent e;
-  for (const AttachmentPlacement& p : Placements()) {
+  CollectPlacements(bounded_);
+  for (const AttachmentPlacement& p : bounded_) {
     const Attachment& a = *p.attachment;
     const float outline = a.hasOutline ? a.outlineWidth : 0;
     switch (a.type) {

@@ -2,6 +2,12 @@
 // transform of every part, the colour and attachment of every slot, the world
 // transforms of the parts (figure space, y up, the root at the origin), where each
 // visible attachment ends up and the bounds of the whole figure.
+//
+// A pose from the tracks (DeferPose) is carried out when something first reads the
+// parts, slot colours, world transforms, placements or bounds, so figures that nobody
+// draws cost no posing. Attachments are never deferred. Once a reference into the pose
+// has been handed out (LocalPose, WorldTransform, GetSlot, FindSlot) its holder may read
+// it at any time, so from then on every pose is carried out at once.
 #pragma once
 
 #include <memory>
@@ -11,6 +17,7 @@
 #include "engine/core/Math.h"
 #include "engine/figure/Affine2D.h"
 #include "engine/figure/FigureData.h"
+#include "engine/figure/PoseRecipe.h"
 #include "engine/figure/Slot.h"
 
 namespace Engine {
@@ -33,14 +40,14 @@ class Skeleton {
   const std::shared_ptr<const FigureData>& DataPtr() const { return data_; }
 
   int PartCount() const { return static_cast<int>(parts_.size()); }
-  PartPose& LocalPose(int part) { return parts_.at(static_cast<std::size_t>(part)); }
-  const PartPose& LocalPose(int part) const { return parts_.at(static_cast<std::size_t>(part)); }
+  PartPose& LocalPose(int part) { return parts_.at(static_cast<std::size_t>(Hold(part))); }
+  const PartPose& LocalPose(int part) const { return parts_.at(static_cast<std::size_t>(Hold(part))); }
   // World transform of a part as of the last UpdateWorldTransforms.
-  const Affine2D& WorldTransform(int part) const { return world_.at(static_cast<std::size_t>(part)); }
+  const Affine2D& WorldTransform(int part) const { return world_.at(static_cast<std::size_t>(Hold(part))); }
 
   int SlotCount() const { return static_cast<int>(slots_.size()); }
-  Slot& GetSlot(int index) { return slots_.at(static_cast<std::size_t>(index)); }
-  const Slot& GetSlot(int index) const { return slots_.at(static_cast<std::size_t>(index)); }
+  Slot& GetSlot(int index) { return slots_.at(static_cast<std::size_t>(Hold(index))); }
+  const Slot& GetSlot(int index) const { return slots_.at(static_cast<std::size_t>(Hold(index))); }
   // The slot with this name, or none.
   Slot* FindSlot(const std::string& name);
   const Slot* FindSlot(const std::string& name) const;
@@ -59,6 +66,10 @@ class Skeleton {
   // Copies pose channels (see Animation.h) into the part poses and slot colours.
   void ReadChannels(const std::vector<float>& channels);
   void UpdateWorldTransforms();
+  // Takes the pose that `recipe` describes, with its world transforms, in place of the
+  // current one, to be worked out when first read. Swaps buffers with `recipe`, which is
+  // left holding something unspecified.
+  void DeferPose(PoseRecipe& recipe);
 
   // Every slot that shows an attachment and is not fully transparent, in draw order.
   void CollectPlacements(std::vector<AttachmentPlacement>& out) const;
@@ -68,10 +79,30 @@ class Skeleton {
   Rect Bounds() const;
 
  private:
+  // Carries out a deferred pose.
+  void Settle() const;
+  // Settles the pose for a caller that keeps a reference into it; passes `index` through.
+  int Hold(int index) const;
+  void WriteChannels(const std::vector<float>& channels) const;
+  void ComputeWorldTransforms() const;
+
   std::shared_ptr<const FigureData> data_;
-  std::vector<PartPose> parts_;
-  std::vector<Affine2D> world_;
-  std::vector<Slot> slots_;
+  // Reading settles a deferred pose, so even const readers may fill these in.
+  mutable std::vector<PartPose> parts_;
+  mutable std::vector<Affine2D> world_;
+  mutable std::vector<Slot> slots_;
+  PoseRecipe pending_;
+  mutable bool posePending_ = false;
+  mutable bool held_ = false;  // a reference into the pose went out: pose at once
+  mutable std::vector<float> channels_, base_, own_;
+  // Per slot: the attachment last placed and its transform on the part, which the
+  // shared data fix once and for all.
+  struct Placed {
+    const Attachment* attachment = nullptr;
+    Affine2D local;
+  };
+  mutable std::vector<Placed> placed_;
+  mutable std::vector<AttachmentPlacement> bounded_;  // what Bounds measures, kept to spare allocations
 };
 
 }  // namespace Engine

@@ -9,6 +9,7 @@
 // them, once the state is consistent; an entry raises nothing after its end.
 #pragma once
 
+#include <limits>
 #include <memory>
 #include <string>
 
@@ -43,6 +44,8 @@ class TrackEntry {
   bool IsEmptyAnimation() const { return &animation == &Animation::Empty(); }
   // Time within the animation: wrapped for a looping entry, held at the end otherwise.
   double AnimationTime() const;
+  // The same for an entry of `animation` with these settings.
+  static double AnimationTimeAt(const Animation& animation, bool loop, double trackTime);
   // Seconds of the fade-in done so far.
   double MixTime() const { return mixTime_; }
   // The entry this one is fading in from, while that fade lasts.
@@ -51,7 +54,7 @@ class TrackEntry {
 
  private:
   friend class AnimationState;
-  TrackEntry(const Animation& anim, int track, bool loops) : animation(anim), loop(loops), track_(track) {}
+  TrackEntry(const Animation& anim, int track, bool loops);
 
   int track_;
   double mixTime_ = 0;
@@ -61,6 +64,15 @@ class TrackEntry {
   double delayBase_ = 0;     // that start before the mix is taken off
   double computedDelay_ = 0;
   std::shared_ptr<TrackEntry> from_;
+  bool swapsAttachments_;  // its animation has attachment timelines
+
+  // The loop that `time` falls in, floor((time + kTimeEpsilon) / duration), for a
+  // looping entry. Every frame asks it a few times, for times in the same loop as the
+  // frame before, so the last answer is kept with the span of times it holds for.
+  double LoopAt(double time) const;
+  mutable double loopFrom_ = std::numeric_limits<double>::infinity();
+  mutable double loopBelow_ = 0;
+  mutable double loopIndex_ = 0;
 };
 
 }  // namespace Engine

@@ -150,6 +150,20 @@ const std::vector<fs::path>& Resources::Roots() { return S().roots; }
 
 void Resources::ClearCache() { S().cache.clear(); }
 
+std::vector<std::pair<std::string, std::shared_ptr<void>>> Resources::CachedErased(std::type_index kind) {
+  std::vector<std::pair<std::string, std::shared_ptr<void>>> out;
+  for (const auto& [key, resource] : S().cache)
+    if (key.kind == kind) out.emplace_back(key.path, resource);
+  std::sort(out.begin(), out.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+  return out;
+}
+
+void Resources::PrimeErased(std::type_index kind, const std::string& path, std::shared_ptr<void> resource) {
+  const std::string normalized = Normalize(path);
+  if (normalized.empty() || !resource) return;
+  S().cache.insert_or_assign(CacheKey{kind, normalized}, std::move(resource));
+}
+
 void Resources::RegisterErased(std::type_index kind, std::vector<std::string> extensions, ErasedLoader load) {
   Kinds()[kind] = Kind{std::move(extensions), std::move(load)};
   std::erase_if(S().cache, [&](const auto& entry) { return entry.first.kind == kind; });

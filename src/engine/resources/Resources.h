@@ -15,6 +15,7 @@
 #include <memory>
 #include <string>
 #include <typeindex>
+#include <utility>
 #include <vector>
 
 #include "engine/resources/ResourceError.h"
@@ -55,8 +56,25 @@ class Resources {
 
   static void ClearCache();
 
+  // What the cache holds of one kind, ordered by path, and the way to put it back after
+  // a reset: a caller that runs many fresh apps in a row (a batch tool) can load a
+  // read-only kind once. A primed resource is handed out for its path as if it had been
+  // loaded from there, until the cache is cleared.
+  template <class T>
+  static std::vector<std::pair<std::string, std::shared_ptr<T>>> Cached() {
+    std::vector<std::pair<std::string, std::shared_ptr<T>>> out;
+    for (auto& [path, r] : CachedErased(typeid(T))) out.emplace_back(path, std::static_pointer_cast<T>(r));
+    return out;
+  }
+  template <class T>
+  static void Prime(const std::string& path, std::shared_ptr<T> resource) {
+    PrimeErased(typeid(T), path, std::move(resource));
+  }
+
  private:
   using ErasedLoader = std::function<std::shared_ptr<void>(const ResourceFile&)>;
+  static std::vector<std::pair<std::string, std::shared_ptr<void>>> CachedErased(std::type_index kind);
+  static void PrimeErased(std::type_index kind, const std::string& path, std::shared_ptr<void> resource);
   static std::shared_ptr<void> LoadErased(std::type_index kind, const std::string& path);
   static std::vector<std::shared_ptr<void>> LoadAllErased(std::type_index kind, const std::string& folder);
   static void RegisterErased(std::type_index kind, std::vector<std::string> extensions, ErasedLoader load);

@@ -99,6 +99,28 @@ TEST_F(ResourcesTest, LoadsAreCachedUntilReset) {
   EXPECT_DOUBLE_EQ(reloaded->Length(), 0.75);  // now only the second root has it
 }
 
+TEST_F(ResourcesTest, WhatWasCachedOfAKindCanBePrimedAfterAReset) {
+  auto clip = Resources::Load<AudioClip>("Signal/quorlypcm01");
+  auto other = Resources::Load<AudioClip>("Signal/quorlypcm02");
+  ASSERT_NE(Resources::Load<TextAsset>("en/text/G01"), nullptr);
+  const auto kept = Resources::Cached<AudioClip>();
+  ASSERT_EQ(kept.size(), 2u);
+  EXPECT_EQ(kept[0].first, "Signal/quorlypcm01");
+  EXPECT_EQ(kept[0].second, clip);
+  EXPECT_EQ(kept[1].second, other);
+
+  Engine::Application::Reset();
+  Resources::SetRoots({first.Path(), second.Path()});
+  for (const auto& [path, resource] : kept) Resources::Prime(path, resource);
+  std::filesystem::remove(first / "Signal/quorlypcm01.wav");
+  EXPECT_EQ(Resources::Load<AudioClip>("Signal//quorlypcm01/"), clip);
+  EXPECT_EQ(Resources::Cached<TextAsset>().size(), 0u);
+
+  // Primed resources go with the cache like loaded ones.
+  Resources::ClearCache();
+  EXPECT_DOUBLE_EQ(Resources::Load<AudioClip>("Signal/quorlypcm01")->Length(), 0.75);
+}
+
 TEST_F(ResourcesTest, LoadAllMergesTheRootsAndTakesSubfolders) {
   auto music = Resources::LoadAll<AudioClip>("music");
   std::vector<std::pair<std::string, double>> found;
