@@ -10,6 +10,7 @@
 #include "engine/resources/Resources.h"
 #include "engine/resources/Sprite.h"
 #include "engine/resources/TextAsset.h"
+#include "support/EnvGuard.h"
 #include "support/TempDir.h"
 
 using Engine::AudioClip;
@@ -177,17 +178,16 @@ TEST_F(ResourcesTest, RegisteredLoaderAddsAKind) {
 }
 
 TEST(ResourceRootsTest, EnvironmentListsTheDefaultRoots) {
-  const char* saved = std::getenv("TARNVALE_ASSETS");
-  std::string restore = saved ? saved : "";
-  ::setenv("TARNVALE_ASSETS", "/a/assets:/b/assets", 1);
-  EXPECT_THAT(Resources::DefaultRoots(), ElementsAre("/a/assets", "/b/assets"));
-  ::unsetenv("TARNVALE_ASSETS");
+  {
+    TestSupport::EnvGuard listed("TARNVALE_ASSETS", "/a/assets:/b/assets");
+    EXPECT_THAT(Resources::DefaultRoots(), ElementsAre("/a/assets", "/b/assets"));
+  }
+  TestSupport::EnvGuard unset("TARNVALE_ASSETS", std::nullopt);
   // Without it: the project's assets, then the placeholders generated at build time.
   auto fallback = Resources::DefaultRoots();
   ASSERT_EQ(fallback.size(), 2u);
   EXPECT_EQ(fallback[0].filename(), "assets");
   EXPECT_EQ(fallback[1], std::filesystem::path(TARNVALE_GENERATED_ASSETS_DIR));
-  if (saved) ::setenv("TARNVALE_ASSETS", restore.c_str(), 1);
 }
 
 }  // namespace

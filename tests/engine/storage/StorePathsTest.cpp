@@ -4,34 +4,13 @@
 #include <optional>
 
 #include "engine/storage/StorePaths.h"
+#include "support/EnvGuard.h"
 
 using Engine::StorePaths;
 
 namespace {
 
-// Sets (or, with none, unsets) an environment variable for the life of the guard.
-class EnvGuard {
- public:
-  EnvGuard(const char* name, std::optional<std::string> value) : name_(name) {
-    if (const char* old = std::getenv(name)) saved_ = old;
-    if (value)
-      ::setenv(name, value->c_str(), 1);
-    else
-      ::unsetenv(name);
-  }
-  ~EnvGuard() {
-    if (saved_)
-      ::setenv(name_, saved_->c_str(), 1);
-    else
-      ::unsetenv(name_);
-  }
-  EnvGuard(const EnvGuard&) = delete;
-  EnvGuard& operator=(const EnvGuard&) = delete;
-
- private:
-  const char* name_;
-  std::optional<std::string> saved_;
-};
+using TestSupport::EnvGuard;
 
 struct PathCase {
   std::optional<std::string> xdgDataHome;

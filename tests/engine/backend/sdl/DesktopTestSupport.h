@@ -17,6 +17,7 @@
 #include "engine/backend/sdl/DesktopApp.h"
 #include "engine/core/Math.h"
 #include "engine/resources/Resources.h"
+#include "support/EnvGuard.h"
 
 namespace DesktopTest {
 
@@ -47,29 +48,7 @@ inline ::testing::AssertionResult Near(const Rgb& actual, const Rgb& expected, i
   return ::testing::AssertionFailure() << message.str();
 }
 
-// Sets (or, with none, unsets) an environment variable for the life of the guard.
-class EnvGuard {
- public:
-  EnvGuard(const char* name, std::optional<std::string> value) : name_(name) {
-    if (const char* old = std::getenv(name)) saved_ = old;
-    if (value)
-      ::setenv(name, value->c_str(), 1);
-    else
-      ::unsetenv(name);
-  }
-  ~EnvGuard() {
-    if (saved_)
-      ::setenv(name_, saved_->c_str(), 1);
-    else
-      ::unsetenv(name_);
-  }
-  EnvGuard(const EnvGuard&) = delete;
-  EnvGuard& operator=(const EnvGuard&) = delete;
-
- private:
-  const char* name_;
-  std::optional<std::string> saved_;
-};
+using TestSupport::EnvGuard;
 
 inline Engine::Sdl::DesktopOptions OffscreenOptions(int width, int height) {
   Engine::Sdl::DesktopOptions options;
