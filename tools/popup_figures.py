@@ -11,9 +11,10 @@ JSON it writes:
     python3 tools/popup_figures.py
 """
 
-import json
 import math
 import pathlib
+
+from figure_shapes import ellipse, key, pulse, scale_pulse, write_figure
 
 OUT = pathlib.Path(__file__).resolve().parent.parent / "assets" / "figures" / "popups"
 
@@ -31,32 +32,10 @@ BOX_WIDTH = 1280
 BOX_HEIGHT = 780
 
 
-def key(time, **values):
-    return {"time": round(time, 4), **values}
-
-
-def pulse(period, low, high, name="alpha"):
-    """Keys of a value that goes from low to high and back over one period."""
-    return [key(0, **{name: low}, curve="easeInOut"), key(period / 2, **{name: high}, curve="easeInOut"),
-            key(period, **{name: low})]
-
-
-def scale_pulse(period, low, high):
-    return [key(0, x=low, y=low, curve="easeInOut"), key(period / 2, x=high, y=high, curve="easeInOut"),
-            key(period, x=low, y=low)]
-
-
 def rectangle(w, h, fill, radius=0, outline=None, width=0, x=0, y=0, rotation=0):
     a = {"type": "rectangle", "width": w, "height": h, "cornerRadius": radius, "fill": fill, "x": x, "y": y}
     if rotation:
         a["rotation"] = rotation
-    if outline:
-        a.update({"outline": outline, "outlineWidth": width})
-    return a
-
-
-def ellipse(w, h, fill, outline=None, width=0, x=0, y=0):
-    a = {"type": "ellipse", "width": w, "height": h, "fill": fill, "x": x, "y": y}
     if outline:
         a.update({"outline": outline, "outlineWidth": width})
     return a
@@ -88,8 +67,7 @@ def slot(name, part, attachment=None, color=None):
 
 
 def write(name, figure):
-    OUT.mkdir(parents=True, exist_ok=True)
-    (OUT / f"{name}.json").write_text(json.dumps(figure, indent=1) + "\n")
+    write_figure(OUT, name, figure)
 
 
 def box():
