@@ -1,7 +1,5 @@
 #include "audio/MusicPlayerScript.h"
 
-#include <algorithm>
-
 #include "audio/AudioManager.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/core/Object.h"
@@ -45,7 +43,7 @@ void MusicPlayerScript::OnSceneExit() {
 
 void MusicPlayerScript::SetVolume(float value) {
   FadeTo(value, fadingTime);
-  refVolume = std::clamp(value, 0.f, 1.f);
+  SetRefVolume(value);
 }
 
 void MusicPlayerScript::Stop() {
