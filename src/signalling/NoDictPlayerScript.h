@@ -124,9 +124,12 @@ class NoDictPlayerScript : public AbstractSingletonScript<T> {
   // player before its first frame finds the same state the first frame would give.
   void Bind() {
     if (bound_) return;
-    audioSource = this->template GetComponent<Engine::AudioSource>();
+    auto* found = this->template GetComponent<Engine::AudioSource>();
+    // Left unbound, so an output added to the object later is still taken up.
+    if (!found) throw MissingOutput();
+    audioSource = found;
     bound_ = true;
-    auto& out = *audioSource;
+    auto& out = *found;
     out.SetPlayOnAwake(false);
     out.SetLoop(false);
     refVolume = out.Volume();
@@ -134,7 +137,9 @@ class NoDictPlayerScript : public AbstractSingletonScript<T> {
 
   Engine::AudioSource& Output() const {
     const_cast<NoDictPlayerScript*>(this)->Bind();
-    return *audioSource;
+    Engine::AudioSource* out = audioSource.Get();
+    if (!out) throw MissingOutput();
+    return *out;
   }
 
   // The reference volume is only reached through these: binding takes it from the
@@ -176,6 +181,10 @@ class NoDictPlayerScript : public AbstractSingletonScript<T> {
     Engine::Tweens::DelayedCall(&this->gameObject(), delay, [self, action] {
       if (T* p = self.Get()) action(*p);
     });
+  }
+
+  std::runtime_error MissingOutput() const {
+    return std::runtime_error("Player <" + this->Name() + "> has no audio output.");
   }
 
   void FadeBetween(float from, float to, double time) {

@@ -65,6 +65,18 @@ TEST(ButtonClickSoundControllerTest, EachClickStartsTheClipAgainFromTheBeginning
   EXPECT_EQ(&controller->Output(), controller->GetComponent<Engine::AudioSource>());
 }
 
+TEST(ButtonClickSoundControllerTest, WithoutAnOutputItNamesItselfAndThePiece) {
+  Harness harness;
+  auto* controller = GameObject::Create("ClickSound")->AddComponent<ButtonClickSoundControllerScript>();
+  harness.RunFrames(1);
+  try {
+    controller->PlayClickSound();
+    FAIL() << "a click without an output did not raise";
+  } catch (const std::exception& e) {
+    EXPECT_STREQ(e.what(), "Button click sound controller <ClickSound> has no audio output.");
+  }
+}
+
 struct ClickCase {
   const char* name;
   bool controller;

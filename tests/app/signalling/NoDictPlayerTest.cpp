@@ -9,6 +9,7 @@
 #include "engine/backend/headless/Harness.h"
 #include "engine/backend/headless/Loudspeaker.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
 #include "engine/core/Routine.h"
 #include "engine/resources/Resources.h"
 #include "engine/tween/Tweens.h"
@@ -182,6 +183,27 @@ TEST(NoDictPlayerFirstUseTest, BeforeTheFirstFrameEveryFormKeepsTheConfiguredVol
     player->Play();
     EXPECT_FLOAT_EQ(Loudspeaker::Current().Sounds().back().volume, c.reference);
   }
+}
+
+TEST(NoDictPlayerOutputTest, APlayerWithoutAnAudioOutputNamesItselfAndThePiece) {
+  Harness harness;
+  TestSupport::ClipFolder clips;
+  clips.Add("clips/a", 0.5);
+  auto* player = GameObject::Create("Player")->AddComponent<ClipPlayer>();
+  harness.RunFrames(1);
+  constexpr const char* kMessage = "Player <Player> has no audio output.";
+  EXPECT_TRUE(Engine::Log::Contains(kMessage));
+  try {
+    player->Play("a");
+    FAIL() << "a play without an output did not raise";
+  } catch (const std::exception& e) {
+    EXPECT_STREQ(e.what(), kMessage);
+  }
+  // An output added later is taken up at the next use.
+  player->gameObject().AddComponent<AudioSource>()->SetVolume(0.4f);
+  player->Play("a");
+  ASSERT_EQ(Loudspeaker::Current().Sounds().size(), 1u);
+  EXPECT_FLOAT_EQ(Loudspeaker::Current().Sounds()[0].volume, 0.4f);
 }
 
 struct DelayedCase {
