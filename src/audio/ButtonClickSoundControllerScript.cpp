@@ -1,5 +1,7 @@
 #include "audio/ButtonClickSoundControllerScript.h"
 
+#include <stdexcept>
+
 namespace Tarnvale {
 
 void ButtonClickSoundControllerScript::Awake() {
@@ -8,6 +10,12 @@ void ButtonClickSoundControllerScript::Awake() {
   audioSource_ = GetComponent<Engine::AudioSource>();
 }
 
-void ButtonClickSoundControllerScript::PlayClickSound() { audioSource_->Play(); }
+void ButtonClickSoundControllerScript::PlayClickSound() { Output().Play(); }
+
+Engine::AudioSource& ButtonClickSoundControllerScript::Output() const {
+  Engine::AudioSource* output = audioSource_.Get();
+  if (!output) throw std::runtime_error("Button click sound controller <" + Name() + "> has no audio output.");
+  return *output;
+}
 
 }  // namespace Tarnvale

@@ -13,7 +13,7 @@ class ButtonClickSoundControllerScript : public AbstractSingletonScript<ButtonCl
   // Cuts a click still sounding and starts the clip again.
   void PlayClickSound();
   // For buttons that start the click themselves.
-  Engine::AudioSource& Output() const { return *audioSource_; }
+  Engine::AudioSource& Output() const;
 
  protected:
   void Awake() override;

@@ -1,7 +1,5 @@
 #include "audio/MusicPlayerScript.h"
 
-#include <algorithm>
-
 #include "audio/AudioManager.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/core/Object.h"
@@ -45,7 +43,7 @@ void MusicPlayerScript::OnSceneExit() {
 
 void MusicPlayerScript::SetVolume(float value) {
   FadeTo(value, fadingTime);
-  refVolume = std::clamp(value, 0.f, 1.f);
+  SetRefVolume(value);
 }
 
 void MusicPlayerScript::Stop() {
@@ -95,7 +93,17 @@ void MusicPlayerScript::CrossFade(F play) {
   Engine::Tweens::Cancel(pendingStop_);
   Engine::Ref<MusicPlayerScript> self(this);
   Engine::Tweens::DelayedCall(&gameObject(), fadingTime, [self, play] {
-    if (auto* p = self.Get()) play(*p);
+    auto* p = self.Get();
+    if (!p) return;
+    try {
+      play(*p);
+    } catch (...) {
+      // With the pending stop gone, a start that fails would leave the faded clip
+      // playing at volume 0 for good: silence it as that stop would have, and let the
+      // error go on to the log.
+      p->AbstractPlayerScript::Stop();
+      throw;
+    }
   });
 }
 

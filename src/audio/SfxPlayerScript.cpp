@@ -4,7 +4,7 @@
 
 namespace Tarnvale {
 
-void SfxPlayerScript::Play(const std::string& clipName) { PlayOnce(getClip(clipName), refVolume); }
+void SfxPlayerScript::Play(const std::string& clipName) { PlayOnce(getClip(clipName), RefVolume()); }
 
 void SfxPlayerScript::Play(const std::string& clipName, float volume) {
   PlayOnce(getClip(clipName), std::clamp(volume, 0.f, 1.f));

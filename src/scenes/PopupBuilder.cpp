@@ -4,6 +4,7 @@
 #include <stdexcept>
 
 #include "audio/ButtonClickSoundControllerScript.h"
+#include "audio/SoundLoading.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/figure/Figure.h"
@@ -241,7 +242,7 @@ GameObject* PopupBuilder::BuildPopupServices() {
   auto* clickSound = GameObject::Create("ButtonClickSound", services);
   auto* output = clickSound->AddComponent<Engine::AudioSource>();
   output->SetPlayOnAwake(false);
-  output->SetClip(Engine::Resources::Load<Engine::AudioClip>(CLICK_SOUND));
+  output->SetClip(SoundLoading::LoadOrReport(CLICK_SOUND));
   clickSound->AddComponent<ButtonClickSoundControllerScript>();
   return services;
 }

@@ -9,7 +9,9 @@
 // closes it. Without headphones, the volume popup opens when the volume falls below
 // VOLUME_THRESHOLD and closes when it comes back to it or above; only crossings count, so
 // a volume that is already low as the scene opens shows no popup until it has risen and
-// fallen again.
+// fallen again. Unplugging reads the volume again (unless the scene opened with the
+// headphones in) and closes the volume popup when the volume is at the threshold or
+// above by then.
 //
 // Derived controllers call each step of the base first and add their own after it: the
 // creation step (Awake), the activation step (OnEnable, which routes every click of the
@@ -126,9 +128,12 @@ class AbstractGameController : public AbstractSingletonScript<T> {
     }
     // The volume changes heard while the headphones were in were ignored: catch up on
     // them, unless the scene opened with the headphones in and the volume was never read.
-    if (!hasVolumeBeenChecked)
-      isVolumeOverThreshold = GameControllerSteps::DeviceVolume().GetVolumeLevel() >= VOLUME_THRESHOLD;
+    const bool reread = !hasVolumeBeenChecked;
+    if (reread) isVolumeOverThreshold = GameControllerSteps::DeviceVolume().GetVolumeLevel() >= VOLUME_THRESHOLD;
     GameControllerSteps::HeadphonesPopup().CloseHeaphonesPopup();
+    // A volume warning opened before the headphones went in would otherwise stay open
+    // over a volume that was turned up meanwhile, asking for more than the device has.
+    if (reread && isVolumeOverThreshold) GameControllerSteps::VolumePopup().CloseVolumePopup();
   }
 
   virtual void OnVolumeChanged(float volume) {

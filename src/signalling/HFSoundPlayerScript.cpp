@@ -5,7 +5,7 @@
 
 namespace Tarnvale {
 
-void HFSoundPlayerScript::Play(const std::string& hfCode) { Send(hfCode, refVolume); }
+void HFSoundPlayerScript::Play(const std::string& hfCode) { Send(hfCode, RefVolume()); }
 
 void HFSoundPlayerScript::Play(const std::string& hfCode, float volume) { Send(hfCode, volume); }
 

@@ -29,7 +29,7 @@ class NoDictPlayerScript : public AbstractSingletonScript<T> {
   virtual float Volume() const { return Output().Volume(); }
   // Clamped to 0..1; becomes the reference volume too.
   virtual void SetVolume(float value) {
-    refVolume = std::clamp(value, 0.f, 1.f);
+    SetRefVolume(value);
     Output().SetVolume(refVolume);
   }
 
@@ -69,7 +69,7 @@ class NoDictPlayerScript : public AbstractSingletonScript<T> {
     Stop();
     auto& out = Output();
     if (!out.Clip()) throw std::runtime_error("No clip to play in the audio source.");
-    out.SetVolume(refVolume);
+    out.SetVolume(RefVolume());
     out.Play();
   }
   // At this volume for this play only; the reference volume stays.
@@ -101,8 +101,8 @@ class NoDictPlayerScript : public AbstractSingletonScript<T> {
     Later(delay, [clipName, volume](T& p) { p.Play(clipName, volume); });
   }
 
-  virtual void PlayLouder(float deltaVolume) { Play(refVolume + deltaVolume); }
-  virtual void PlaySofter(float deltaVolume) { Play(refVolume - deltaVolume); }
+  virtual void PlayLouder(float deltaVolume) { Play(RefVolume() + deltaVolume); }
+  virtual void PlaySofter(float deltaVolume) { Play(RefVolume() - deltaVolume); }
   virtual void PlayLouder(const std::string& clipName, float deltaVolume) {
     SetClip(clipName);
     PlayLouder(deltaVolume);
@@ -113,7 +113,7 @@ class NoDictPlayerScript : public AbstractSingletonScript<T> {
   }
 
   void FadeOut(double time) { FadeBetween(Output().Volume(), 0.f, time); }
-  void FadeIn(double time) { FadeBetween(0.f, refVolume, time); }
+  void FadeIn(double time) { FadeBetween(0.f, RefVolume(), time); }
   void FadeTo(float volume, double time) { FadeBetween(Output().Volume(), std::clamp(volume, 0.f, 1.f), time); }
 
  protected:
@@ -124,9 +124,12 @@ class NoDictPlayerScript : public AbstractSingletonScript<T> {
   // player before its first frame finds the same state the first frame would give.
   void Bind() {
     if (bound_) return;
-    audioSource = this->template GetComponent<Engine::AudioSource>();
+    auto* found = this->template GetComponent<Engine::AudioSource>();
+    // Left unbound, so an output added to the object later is still taken up.
+    if (!found) throw MissingOutput();
+    audioSource = found;
     bound_ = true;
-    auto& out = *audioSource;
+    auto& out = *found;
     out.SetPlayOnAwake(false);
     out.SetLoop(false);
     refVolume = out.Volume();
@@ -134,7 +137,22 @@ class NoDictPlayerScript : public AbstractSingletonScript<T> {
 
   Engine::AudioSource& Output() const {
     const_cast<NoDictPlayerScript*>(this)->Bind();
-    return *audioSource;
+    Engine::AudioSource* out = audioSource.Get();
+    if (!out) throw MissingOutput();
+    return *out;
+  }
+
+  // The reference volume is only reached through these: binding takes it from the
+  // output, so read before the binding it would be the default, and written before it
+  // would be overwritten.
+  float RefVolume() const {
+    const_cast<NoDictPlayerScript*>(this)->Bind();
+    return refVolume;
+  }
+  // Clamped to 0..1.
+  void SetRefVolume(float value) {
+    Bind();
+    refVolume = std::clamp(value, 0.f, 1.f);
   }
 
   // The cached clip of this name, or the one loaded from `path` (then kept under the
@@ -153,7 +171,6 @@ class NoDictPlayerScript : public AbstractSingletonScript<T> {
   }
 
   Engine::Ref<Engine::AudioSource> audioSource;
-  float refVolume = 1.f;
   std::map<std::string, ClipPtr> clipDict;
   Engine::TweenId fadingTween;
 
@@ -166,6 +183,10 @@ class NoDictPlayerScript : public AbstractSingletonScript<T> {
     });
   }
 
+  std::runtime_error MissingOutput() const {
+    return std::runtime_error("Player <" + this->Name() + "> has no audio output.");
+  }
+
   void FadeBetween(float from, float to, double time) {
     CancelFade();
     Engine::Ref<Engine::AudioSource> out = &Output();
@@ -174,6 +195,7 @@ class NoDictPlayerScript : public AbstractSingletonScript<T> {
                   }).Id();
   }
 
+  float refVolume = 1.f;
   bool bound_ = false;
   bool isPaused_ = false;
 };

@@ -87,6 +87,17 @@ class AbstractPopupPanelScript : public AbstractSingletonScript<T> {
   Engine::RoutineHandle faderCoroutine;
   Engine::RoutineHandle openCloseCoroutine;
 
+  // Everything an opening or closing of `popup` reaches, checked before the panel
+  // changes any state of its own: a scene that lacks a piece fails here, naming it, and
+  // the panel stays as it was instead of counting as open with nothing shown.
+  template <class P>
+  P& RequireParts(const Engine::Ref<P>& popup) const {
+    RequireBackground();
+    P* box = popup.Get();
+    RequirePopup(box).RequireParts();
+    return *box;
+  }
+
   Engine::Routine ShowPopup(Callback showPopupAction, PointerAction faderPointerClickAction, bool darkenBackground,
                             bool addFaderPointerClick) {
     if (darkenBackground) DarkenBackground();

@@ -24,15 +24,22 @@ FaderScript& ConfirmationPopupScript::RequireFader() const {
   return *fader;
 }
 
+Engine::CanvasGroup& ConfirmationPopupScript::RequireGroup() const {
+  Engine::CanvasGroup* group = myCanvasGroup.Get();
+  if (!group) throw std::runtime_error("Popup <" + Name() + "> has no canvas group.");
+  return *group;
+}
+
+void ConfirmationPopupScript::RequireParts() const {
+  RequireGroup();
+  RequireFader();
+}
+
 void ConfirmationPopupScript::SetInteractable(bool interactable) {
   if (Engine::CanvasGroup* group = myCanvasGroup.Get()) group->interactable = interactable;
 }
 
-void ConfirmationPopupScript::SetBlocksRaycasts(bool block) {
-  Engine::CanvasGroup* group = myCanvasGroup.Get();
-  if (!group) throw std::runtime_error("Popup <" + Name() + "> has no canvas group.");
-  group->blocksRaycasts = block;
-}
+void ConfirmationPopupScript::SetBlocksRaycasts(bool block) { RequireGroup().blocksRaycasts = block; }
 
 void ConfirmationPopupScript::SetTitle(const std::string& titleString) {
   if (title) title->text = titleString;

@@ -51,6 +51,9 @@ class ConfirmationPopupScript : public AbstractPopupScript {
   // While open the box takes the pointer hits over it; closed, it lets them through to
   // the scene even while it fades out.
   void SetBlocksRaycasts(bool block);
+  // Raises, naming the piece, unless the box has the canvas group and the fader that
+  // every show and close of it needs.
+  void RequireParts() const;
   Engine::CanvasGroup* Group() const { return myCanvasGroup.Get(); }
   FaderScript* Fader() const { return myFader.Get(); }
   bool HasConfirmCallback() const { return static_cast<bool>(confirmCallback); }
@@ -71,6 +74,7 @@ class ConfirmationPopupScript : public AbstractPopupScript {
   void PrepareShow(Callback yesCallback, Callback noCallback);
   void SetInteractable(bool interactable);
   FaderScript& RequireFader() const;
+  Engine::CanvasGroup& RequireGroup() const;
 };
 
 }  // namespace Tarnvale

@@ -7,10 +7,10 @@ namespace Tarnvale {
 void HeadphonesPopupPanelScript::OpenHeadphonesPopup(const std::string& titleCode, const std::string& messageCode,
                                                      bool addTrigger) {
   if (isOpen) return;
+  VolumePopupScript& popup = RequireParts(headphonesPopup);
   isOpen = true;
   gameObject().SetAsLastSibling();
   HeadphonesPopupOpen.Raise();
-  VolumePopupScript& popup = *headphonesPopup;
   popup.SetBlocksRaycasts(true);
   popup.Title = GetStringIfEmpty(popup.Title, titleCode, true);
   popup.Message = GetStringIfEmpty(popup.Message, messageCode, false);
@@ -20,9 +20,10 @@ void HeadphonesPopupPanelScript::OpenHeadphonesPopup(const std::string& titleCod
 
 void HeadphonesPopupPanelScript::CloseHeaphonesPopup() {
   if (!isOpen) return;
+  VolumePopupScript& popup = RequireParts(headphonesPopup);
   isOpen = false;
-  headphonesPopup->SetBlocksRaycasts(false);
-  CloseGenericConfirmPopup(headphonesPopup.Get(), headphonesCoroutine, true, false);
+  popup.SetBlocksRaycasts(false);
+  CloseGenericConfirmPopup(&popup, headphonesCoroutine, true, false);
   HeadphonesPopupClose.Raise();
 }
 

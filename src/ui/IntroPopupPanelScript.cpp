@@ -7,9 +7,9 @@ namespace Tarnvale {
 bool IntroPopupPanelScript::BeginOpen(const std::string& titleCode, const std::string& subtitleCode,
                                       const std::string& messageCode, bool raiseEvent) {
   if (isOpen) return false;
+  IntroPopupScript& popup = RequireParts(introPopup);
   isOpen = true;
   if (raiseEvent) IntroPopupOpen.Raise();
-  IntroPopupScript& popup = *introPopup;
   popup.SetBlocksRaycasts(true);
   popup.Title = GetStringIfEmpty(popup.Title, titleCode, false);
   popup.Subtitle = GetStringIfEmpty(popup.Subtitle, subtitleCode, false);
@@ -33,9 +33,10 @@ void IntroPopupPanelScript::OpenIntroPopupImmediately(const std::string& titleCo
 
 void IntroPopupPanelScript::CloseIntroPopup() {
   if (!isOpen) return;
+  IntroPopupScript& popup = RequireParts(introPopup);
   isOpen = false;
-  introPopup->SetBlocksRaycasts(false);
-  CloseGenericConfirmPopup(introPopup.Get(), introCoroutine, true, false);
+  popup.SetBlocksRaycasts(false);
+  CloseGenericConfirmPopup(&popup, introCoroutine, true, false);
   IntroPopupClose.Raise();
 }
 

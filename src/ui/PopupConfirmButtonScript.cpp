@@ -1,5 +1,7 @@
 #include "ui/PopupConfirmButtonScript.h"
 
+#include <stdexcept>
+
 #include "engine/core/GameObject.h"
 #include "engine/figure/Figure.h"
 #include "input/ClickableObjectScript.h"
@@ -12,7 +14,9 @@ void PopupConfirmButtonScript::Awake() {
 }
 
 void PopupConfirmButtonScript::Start() {
-  ClickableObjectScript& clickable = *myClickable;
+  ClickableObjectScript* found = myClickable.Get();
+  if (!found) throw std::runtime_error("Popup confirm button <" + Name() + "> has no clickable.");
+  ClickableObjectScript& clickable = *found;
   subscriptions.Add(clickable.PointerDown, [this] { OnPointerDown(); });
   subscriptions.Add(clickable.PointerUp, [this] { OnPointerUp(); });
   subscriptions.Add(clickable.Clicked, [this] { OnClicked(); });

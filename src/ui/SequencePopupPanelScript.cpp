@@ -6,8 +6,8 @@ namespace Tarnvale {
 
 void SequencePopupPanelScript::OpenSequencePopup(const std::string& titleCode, const std::string& messageCode,
                                                  bool addTrigger) {
+  VolumePopupScript& popup = RequireParts(sequencePopup);
   SequencePopupOpen.Raise();
-  VolumePopupScript& popup = *sequencePopup;
   popup.SetBlocksRaycasts(true);
   popup.Title = GetStringIfEmpty(popup.Title, titleCode, true);
   popup.Message = GetStringIfEmpty(popup.Message, messageCode, false);
@@ -16,8 +16,9 @@ void SequencePopupPanelScript::OpenSequencePopup(const std::string& titleCode, c
 }
 
 void SequencePopupPanelScript::CloseSequencePopup() {
-  sequencePopup->SetBlocksRaycasts(false);
-  CloseGenericConfirmPopup(sequencePopup.Get(), sequenceCoroutine, true, false);
+  VolumePopupScript& popup = RequireParts(sequencePopup);
+  popup.SetBlocksRaycasts(false);
+  CloseGenericConfirmPopup(&popup, sequenceCoroutine, true, false);
   SequencePopupClose.Raise();
 }
 

@@ -6,10 +6,10 @@ namespace Tarnvale {
 
 void VolumePopupPanelScript::OpenVolumePopup(const std::string& titleCode, const std::string& messageCode) {
   if (isOpen) return;
+  VolumePopupScript& popup = RequireParts(volumePopup);
   isOpen = true;
   gameObject().SetAsLastSibling();
   VolumePopupOpen.Raise();
-  VolumePopupScript& popup = *volumePopup;
   popup.SetBlocksRaycasts(true);
   popup.Title = GetStringIfEmpty(popup.Title, titleCode, true);
   popup.Message = GetStringIfEmpty(popup.Message, messageCode, false);
@@ -19,9 +19,10 @@ void VolumePopupPanelScript::OpenVolumePopup(const std::string& titleCode, const
 
 void VolumePopupPanelScript::CloseVolumePopup() {
   if (!isOpen) return;
+  VolumePopupScript& popup = RequireParts(volumePopup);
   isOpen = false;
-  volumePopup->SetBlocksRaycasts(false);
-  CloseGenericConfirmPopup(volumePopup.Get(), volumeCoroutine, true, false);
+  popup.SetBlocksRaycasts(false);
+  CloseGenericConfirmPopup(&popup, volumeCoroutine, true, false);
   VolumePopupClose.Raise();
 }
 

@@ -148,6 +148,15 @@ void Resources::SetRoots(std::vector<fs::path> roots) {
 
 const std::vector<fs::path>& Resources::Roots() { return S().roots; }
 
+std::vector<fs::path> Resources::MissingRoots() {
+  std::vector<fs::path> missing;
+  for (const auto& root : S().roots) {
+    std::error_code ec;
+    if (!fs::is_directory(root, ec)) missing.push_back(root);
+  }
+  return missing;
+}
+
 void Resources::ClearCache() { S().cache.clear(); }
 
 std::vector<std::pair<std::string, std::shared_ptr<void>>> Resources::CachedErased(std::type_index kind) {

@@ -33,6 +33,10 @@ class Resources {
   static void SetRoots(std::vector<std::filesystem::path> roots);
   static const std::vector<std::filesystem::path>& Roots();
   static std::vector<std::filesystem::path> DefaultRoots();
+  // The roots that are not a folder (absent, or a file), in the order of the roots:
+  // nothing is ever found under them, so every resource they were meant to hold reads as
+  // absent.
+  static std::vector<std::filesystem::path> MissingRoots();
 
   template <class T>
   static std::shared_ptr<T> Load(const std::string& path) {

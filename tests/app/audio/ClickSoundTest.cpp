@@ -16,11 +16,14 @@
 #include "engine/backend/headless/PointerScript.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/core/Scene.h"
 #include "engine/resources/Resources.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
 #include "input/ClickableObjectScript.h"
+#include "scenes/PopupBuilder.h"
 #include "support/ClipFolder.h"
+#include "support/TempDir.h"
 #include "support/UiTree.h"
 
 using Engine::GameObject;
@@ -63,6 +66,48 @@ TEST(ButtonClickSoundControllerTest, EachClickStartsTheClipAgainFromTheBeginning
   EXPECT_DOUBLE_EQ(clicks[1].offset, 0.0);
   EXPECT_FALSE(clicks[1].cutOff);
   EXPECT_EQ(&controller->Output(), controller->GetComponent<Engine::AudioSource>());
+}
+
+TEST(ButtonClickSoundControllerTest, WithoutAnOutputItNamesItselfAndThePiece) {
+  Harness harness;
+  auto* controller = GameObject::Create("ClickSound")->AddComponent<ButtonClickSoundControllerScript>();
+  harness.RunFrames(1);
+  try {
+    controller->PlayClickSound();
+    FAIL() << "a click without an output did not raise";
+  } catch (const std::exception& e) {
+    EXPECT_STREQ(e.what(), "Button click sound controller <ClickSound> has no audio output.");
+  }
+}
+
+// The scene's click comes from the assets. Missing or damaged, it must neither stop the
+// scene from building nor go unnoticed: the log names it once, however many scenes are
+// built in the run, and the clicks stay silent.
+TEST(ClickSoundAssetTest, AMissingOrDamagedClickIsReportedOnceAndTheSceneStillBuilds) {
+  const struct {
+    const char* name;
+    const char* bytes;  // of sfx/click.wav; none for a missing file
+    const char* logged;
+  } cases[] = {
+      {"missing", nullptr, "Sound <sfx/click> not found."},
+      {"damaged", "RIFF....WAVEjunk", "Cannot load resource <sfx/click> from "},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    Harness harness;
+    TestSupport::TempDir assets;
+    if (c.bytes) assets.Write("sfx/click.wav", c.bytes);
+    Engine::Resources::SetRoots({assets.Path()});
+    Engine::Scenes::Register("Clicks", [] { Scenes::PopupBuilder::BuildPopupServices(); });
+    for (int scene = 0; scene < 2; ++scene) {
+      ASSERT_NO_THROW(harness.LoadScene("Clicks"));
+      harness.RunFrames(1);
+      ASSERT_NE(ButtonClickSoundControllerScript::Instance(), nullptr);
+      EXPECT_NO_THROW(ButtonClickSoundControllerScript::Instance()->PlayClickSound());
+    }
+    EXPECT_EQ(Engine::Log::CountStartingWith(c.logged), 1) << testing::PrintToString(Engine::Log::Lines());
+    EXPECT_THAT(Loudspeaker::Current().Sounds(), testing::IsEmpty());
+  }
 }
 
 struct ClickCase {

@@ -13,6 +13,7 @@
 #include "engine/backend/headless/Harness.h"
 #include "engine/backend/headless/Loudspeaker.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Time.h"
 #include "scenes/SceneBasics.h"
@@ -146,6 +147,43 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(CrossFadeCase{"AtTheReferenceVolume", [](MusicPlayerScript& p) { p.CrossFadePlay("calm"); }, kRef},
                     CrossFadeCase{"AtAGivenVolume", [](MusicPlayerScript& p) { p.CrossFadePlay("calm", 0.5f); }, 0.5f}),
     [](const testing::TestParamInfo<CrossFadeCase>& param) { return param.param.name; });
+
+// The failed start must not leave the old clip running at volume 0: it ends where the
+// fade-out ends, as a plain stop would have ended it, and the next cross-fade starts at
+// once instead of waiting for a fade of silence.
+TEST_F(MusicPlayerTest, ACrossFadeToAMissingClipStillStopsTheClipThatFadedOut) {
+  const struct {
+    const char* name;
+    std::function<void(MusicPlayerScript&)> crossFade;
+  } cases[] = {
+      {"at the reference volume", [](MusicPlayerScript& p) { p.CrossFadePlay("nope"); }},
+      {"at a given volume", [](MusicPlayerScript& p) { p.CrossFadePlay("nope", 0.5f); }},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    player->Play("theme");
+    harness.RunFrames(60);
+    const std::size_t themes = Heard("theme").size();
+    const Ticks t0 = Now();
+    c.crossFade(*player);
+    harness.RunFrames(60);
+    EXPECT_TRUE(Engine::Log::Contains("Audio clip <nope> not found."));
+    EXPECT_FALSE(player->IsPlaying());
+    EXPECT_THAT(Loudspeaker::Current().Sounding(), IsEmpty());
+    ASSERT_EQ(Heard("theme").size(), themes);
+    EXPECT_EQ(Heard("theme").back().end, t0 + F(60));
+
+    const Ticks t1 = Now();
+    player->CrossFadePlay("calm");
+    ASSERT_FALSE(Heard("calm").empty());
+    EXPECT_EQ(Heard("calm").back().start, t1);
+    harness.RunFrames(60);
+    EXPECT_FLOAT_EQ(Heard("calm").back().VolumeAt(Now()), kRef);
+    player->Stop();
+    harness.RunFrames(60);
+    Engine::Log::Clear();
+  }
+}
 
 TEST_F(MusicPlayerTest, ACrossFadeWhileNothingPlaysStartsAtOnce) {
   player->Stop();

@@ -109,6 +109,20 @@ TEST_F(SfxPlayerTest, ALoadedEffectIsKeptByThePlayer) {
   EXPECT_EQ(Heard().size(), 2u);
 }
 
+TEST(SfxPlayerFirstUseTest, AnEffectPlayedBeforeTheFirstFrameIsAtTheConfiguredVolume) {
+  Harness harness;
+  TestSupport::ClipFolder clips;
+  clips.Add("sfx/star", 0.5);
+  SfxPlayerScript* player = MakeSfxPlayer(0.5f);
+  player->Play(SfxKeys::STAR);
+  harness.RunFrames(1);
+  player->Play(SfxKeys::STAR);
+  const auto& heard = Loudspeaker::Current().Sounds();
+  ASSERT_EQ(heard.size(), 2u);
+  EXPECT_FLOAT_EQ(heard[0].volume, 0.5f);
+  EXPECT_FLOAT_EQ(heard[1].volume, 0.5f);
+}
+
 TEST(SfxKeysTest, EveryKeyNamesAnEffectOfTheAssets) {
   Harness harness;
   SfxPlayerScript* player = MakeSfxPlayer(1.0f);

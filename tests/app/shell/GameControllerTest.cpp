@@ -374,6 +374,36 @@ TEST_F(GameControllerTest, HeadphonesPluggedInOverTheVolumePopupOpenTheirsToo) {
   EXPECT_TRUE(VolumePopupOpen());
 }
 
+// The volume warning opened before the headphones went in; the volume was turned up
+// while they were in, where the change did not count. When they come out, a volume read
+// at or above the threshold closes the warning instead of asking for more volume.
+TEST_F(GameControllerTest, AVolumeRaisedWhileTheHeadphonesWereInClosesTheWarningWhenTheyComeOut) {
+  const struct {
+    float raisedTo;
+    bool stillOpen;
+  } cases[] = {{1.0f, false}, {0.6f, false}, {0.59f, true}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.raisedTo);
+    StartOver();
+    Open(SceneObjectName::FREE_MODE_SCENE_NAME);
+    SetVolume(0.3f);
+    ASSERT_TRUE(VolumePopupOpen());
+    Plug(true);
+    SetVolume(c.raisedTo);
+    ASSERT_TRUE(VolumePopupOpen());
+    PopupNotices notices;
+    Plug(false);
+    EXPECT_FALSE(HeadphonesPopupOpen());
+    EXPECT_EQ(VolumePopupOpen(), c.stillOpen);
+    if (c.stillOpen)
+      EXPECT_THAT(notices.seen, ElementsAre("headphones close"));
+    else
+      EXPECT_THAT(notices.seen, ElementsAre("headphones close", "volume close"));
+    // The guard is on the side it read, so the warning and the guard agree.
+    EXPECT_EQ(TestController::Instance()->IsVolumeOverThreshold(), !c.stillOpen);
+  }
+}
+
 TEST_F(GameControllerTest, HeadphonesInAtTheStartLeaveTheVolumeUnreadWhenTheyComeOut) {
   Device::SetHeadsetPlugged(true);
   Device::SetVolume(0.9f);

@@ -175,6 +175,25 @@ TEST_F(HFSoundPlayerTest, ClipsComeFromTheConfiguredFolder) {
   EXPECT_EQ(ErrorOf([&] { player->getClip("quorlypcm01"); }), "HF Sound <quorlypcm01> not found.");
 }
 
+// A controller may send a signal in the frame the player was created, before the player's
+// first frame: the signal still goes out at the volume the scene configured.
+TEST(HFSoundPlayerFirstUseTest, ASignalSentBeforeTheFirstFrameIsAtTheConfiguredVolume) {
+  Harness harness;
+  TestSupport::ClipFolder clips;
+  clips.Add("Signal/quorlypcm01", 0.5);
+  Engine::Platform::Configure({.mobile = true, .editor = false, .development = false});
+  auto* object = GameObject::Create("HFSoundPlayer");
+  object->AddComponent<AudioSource>()->SetVolume(0.8f);
+  auto* player = object->AddComponent<HFSoundPlayerScript>();
+  player->Play(HFSoundPlayerScript::FM_GO);
+  harness.RunFrames(1);
+  player->Play(HFSoundPlayerScript::FM_GO);
+  const auto& heard = Loudspeaker::Current().Sounds();
+  ASSERT_EQ(heard.size(), 2u);
+  EXPECT_FLOAT_EQ(heard[0].volume, 0.8f);
+  EXPECT_FLOAT_EQ(heard[1].volume, 0.8f);
+}
+
 TEST(HFSoundPlayerAssetsTest, EverySignalCodeHasItsClipInTheAssets) {
   Harness harness;
   auto* object = GameObject::Create("HFSoundPlayer");

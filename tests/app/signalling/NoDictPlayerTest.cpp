@@ -9,7 +9,9 @@
 #include "engine/backend/headless/Harness.h"
 #include "engine/backend/headless/Loudspeaker.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
 #include "engine/core/Routine.h"
+#include "engine/resources/Resources.h"
 #include "engine/tween/Tweens.h"
 #include "support/ClipFolder.h"
 
@@ -130,6 +132,78 @@ TEST_F(NoDictPlayerTest, LouderAndSofterPlaysAreRelativeToTheReferenceAndLeaveIt
     player->Play();
     EXPECT_FLOAT_EQ(Heard().back().volume, 0.6f) << "case " << i;
   }
+}
+
+// A caller may reach the player in the frame it was created, before its first frame has
+// bound the output: whatever it asks must come out at the volume configured on the
+// output, not at the field's default.
+TEST(NoDictPlayerFirstUseTest, BeforeTheFirstFrameEveryFormKeepsTheConfiguredVolume) {
+  struct Case {
+    const char* name;
+    std::function<void(ClipPlayer&, AudioSource&)> use;
+    float volume;     // what the clip is heard at once the use has settled
+    float reference;  // what a plain Play sounds at afterwards
+  };
+  const Case cases[] = {
+      {"Play", [](ClipPlayer& p, AudioSource&) { p.Play(); }, 0.6f, 0.6f},
+      {"PlayLouder", [](ClipPlayer& p, AudioSource&) { p.PlayLouder(0.3f); }, 0.9f, 0.6f},
+      {"PlaySofter", [](ClipPlayer& p, AudioSource&) { p.PlaySofter(0.2f); }, 0.4f, 0.6f},
+      {"PlayLouderNamed", [](ClipPlayer& p, AudioSource&) { p.PlayLouder("a", 0.1f); }, 0.7f, 0.6f},
+      // Something else started the output; the player only fades it in.
+      {"FadeIn",
+       [](ClipPlayer& p, AudioSource& out) {
+         out.Play();
+         p.FadeIn(0.25);
+       },
+       0.6f, 0.6f},
+      {"SetVolume",
+       [](ClipPlayer& p, AudioSource&) {
+         p.SetVolume(0.3f);
+         p.Play();
+       },
+       0.3f, 0.3f},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Harness harness;
+    TestSupport::ClipFolder clips;
+    clips.Add("clips/a", 2.0);
+    auto* object = GameObject::Create("Player");
+    auto* output = object->AddComponent<AudioSource>();
+    output->SetVolume(0.6f);
+    output->SetClip(Engine::Resources::Load<Engine::AudioClip>("clips/a"));  // the clip the scene sets
+    auto* player = object->AddComponent<ClipPlayer>();
+    c.use(*player, *output);
+    harness.RunFrames(30);
+    const auto& heard = Loudspeaker::Current().Sounds();
+    ASSERT_EQ(heard.size(), 1u);
+    EXPECT_FLOAT_EQ(heard[0].VolumeAt(Engine::Time::NowTicks()), c.volume);
+    EXPECT_FLOAT_EQ(output->Volume(), c.volume);
+    // The first frame has come and gone since: it took nothing back of what the use set.
+    player->Play();
+    EXPECT_FLOAT_EQ(Loudspeaker::Current().Sounds().back().volume, c.reference);
+  }
+}
+
+TEST(NoDictPlayerOutputTest, APlayerWithoutAnAudioOutputNamesItselfAndThePiece) {
+  Harness harness;
+  TestSupport::ClipFolder clips;
+  clips.Add("clips/a", 0.5);
+  auto* player = GameObject::Create("Player")->AddComponent<ClipPlayer>();
+  harness.RunFrames(1);
+  constexpr const char* kMessage = "Player <Player> has no audio output.";
+  EXPECT_TRUE(Engine::Log::Contains(kMessage));
+  try {
+    player->Play("a");
+    FAIL() << "a play without an output did not raise";
+  } catch (const std::exception& e) {
+    EXPECT_STREQ(e.what(), kMessage);
+  }
+  // An output added later is taken up at the next use.
+  player->gameObject().AddComponent<AudioSource>()->SetVolume(0.4f);
+  player->Play("a");
+  ASSERT_EQ(Loudspeaker::Current().Sounds().size(), 1u);
+  EXPECT_FLOAT_EQ(Loudspeaker::Current().Sounds()[0].volume, 0.4f);
 }
 
 struct DelayedCase {

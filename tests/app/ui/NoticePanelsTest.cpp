@@ -78,6 +78,121 @@ TEST_F(NoticePanelsTest, OpeningAnOpenPanelDoesNothingAndClosingAClosedOneRaises
   }
 }
 
+// A scene that lacks a piece of a panel fails on the first opening with a message that
+// names the panel and the piece, and leaves the panel as it was: closed, with no opening
+// announced, so a mended scene can still open it.
+TEST_F(NoticePanelsTest, AMissingPieceFailsTheOpeningBeforeThePanelChangesState) {
+  struct Panel {
+    const char* name;
+    const char* popup;
+    std::function<void()> open;
+    std::function<bool()> isOpen;  // none for the transfer notice, which keeps no flag
+    std::function<Tarnvale::ConfirmationPopupScript*()> box;
+    std::function<void()> dropBox;
+  };
+  const Panel panels[] = {
+      {"headphones", Builder::HEADPHONES_POPUP,
+       [this] { popups.headphones->OpenHeadphonesPopup("PU03", "PU04", true); },
+       [this] { return popups.headphones->IsOpen(); }, [this] { return popups.headphones->headphonesPopup.Get(); },
+       [this] { popups.headphones->headphonesPopup = nullptr; }},
+      {"volume", Builder::VOLUME_POPUP, [this] { popups.volume->OpenVolumePopup("PU01", "PU02"); },
+       [this] { return popups.volume->IsOpen(); }, [this] { return popups.volume->volumePopup.Get(); },
+       [this] { popups.volume->volumePopup = nullptr; }},
+      {"intro", Builder::INTRO_POPUP, [this] { popups.intro->OpenIntroPopup("G02", "PU05", "PU06"); },
+       [this] { return popups.intro->IsOpen(); }, [this] { return popups.intro->introPopup.Get(); },
+       [this] { popups.intro->introPopup = nullptr; }},
+      {"intro at once", Builder::INTRO_POPUP,
+       [this] { popups.intro->OpenIntroPopupImmediately("G02", "PU05", "PU06"); },
+       [this] { return popups.intro->IsOpen(); }, [this] { return popups.intro->introPopup.Get(); },
+       [this] { popups.intro->introPopup = nullptr; }},
+      {"transfer", Builder::TRANSFER_POPUP, [this] { popups.transfer->OpenSequencePopup("PU09", "PU10", false); },
+       nullptr, [this] { return popups.transfer->sequencePopup.Get(); },
+       [this] { popups.transfer->sequencePopup = nullptr; }},
+  };
+  struct Piece {
+    const char* name;
+    // Takes the piece away; `panel` and `popup` are the names of the panel's objects.
+    std::function<void(const Panel&)> drop;
+    std::string (*message)(const std::string& panel, const std::string& popup);
+  };
+  const Piece pieces[] = {
+      {"popup", [](const Panel& p) { p.dropBox(); },
+       [](const std::string& panel, const std::string&) {
+         return "Popup panel <" + panel + "> has no popup to show.";
+       }},
+      {"background image",
+       [](const Panel& p) { Engine::GameObject::Destroy(Background(p.popup).GetComponent<Engine::Image>()); },
+       [](const std::string& panel, const std::string&) {
+         return "Popup panel <" + panel + "> has no background image.";
+       }},
+      {"background fader",
+       [](const Panel& p) { Engine::GameObject::Destroy(Background(p.popup).GetComponent<Tarnvale::FaderScript>()); },
+       [](const std::string& panel, const std::string&) {
+         return "Popup panel <" + panel + "> has no background fader.";
+       }},
+      {"canvas group of the popup", [](const Panel& p) { Engine::GameObject::Destroy(p.box()->Group()); },
+       [](const std::string&, const std::string& popup) { return "Popup <" + popup + "> has no canvas group."; }},
+      {"fader of the popup", [](const Panel& p) { Engine::GameObject::Destroy(p.box()->Fader()); },
+       [](const std::string&, const std::string& popup) { return "Popup <" + popup + "> has no fader."; }},
+  };
+  for (const Panel& panel : panels) {
+    for (const Piece& piece : pieces) {
+      SCOPED_TRACE(std::string(panel.name) + " without its " + piece.name);
+      LoadScene();
+      Engine::GameObject& panelObject = Part(Builder::PanelName(panel.popup));
+      const int place = panelObject.SiblingIndex();
+      piece.drop(panel);
+      Frames(1);  // destruction is done at the end of the frame
+      events.clear();
+      std::string error = "(no error)";
+      try {
+        panel.open();
+      } catch (const std::exception& e) {
+        error = e.what();
+      }
+      EXPECT_EQ(error, piece.message(Builder::PanelName(panel.popup), panel.popup));
+      if (panel.isOpen) {
+        EXPECT_FALSE(panel.isOpen());
+      }
+      EXPECT_EQ(panelObject.SiblingIndex(), place);
+      Frames(2 * kFade);
+      EXPECT_THAT(events, IsEmpty());
+    }
+  }
+}
+
+TEST_F(NoticePanelsTest, AClosingWhosePopupIsGoneNamesThePanelAndThePiece) {
+  const struct {
+    const char* popup;
+    std::function<void()> open, dropBox, close;
+  } cases[] = {
+      {Builder::HEADPHONES_POPUP, [this] { popups.headphones->OpenHeadphonesPopup("PU03", "PU04", true); },
+       [this] { popups.headphones->headphonesPopup = nullptr; }, [this] { popups.headphones->CloseHeaphonesPopup(); }},
+      {Builder::VOLUME_POPUP, [this] { popups.volume->OpenVolumePopup("PU01", "PU02"); },
+       [this] { popups.volume->volumePopup = nullptr; }, [this] { popups.volume->CloseVolumePopup(); }},
+      {Builder::INTRO_POPUP, [this] { popups.intro->OpenIntroPopup("G02", "PU05", "PU06"); },
+       [this] { popups.intro->introPopup = nullptr; }, [this] { popups.intro->CloseIntroPopup(); }},
+      {Builder::TRANSFER_POPUP, [this] { popups.transfer->OpenSequencePopup("PU09", "PU10", false); },
+       [this] { popups.transfer->sequencePopup = nullptr; }, [this] { popups.transfer->CloseSequencePopup(); }},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.popup);
+    LoadScene();
+    c.open();
+    Frames(2 * kFade);
+    c.dropBox();
+    events.clear();
+    std::string error = "(no error)";
+    try {
+      c.close();
+    } catch (const std::exception& e) {
+      error = e.what();
+    }
+    EXPECT_EQ(error, "Popup panel <" + Builder::PanelName(c.popup) + "> has no popup to show.");
+    EXPECT_THAT(events, IsEmpty());
+  }
+}
+
 TEST_F(NoticePanelsTest, TheTransferNoticeHasNoGuard) {
   popups.transfer->OpenSequencePopup("PU09", "PU10", false);
   Frames(kFade / 2);

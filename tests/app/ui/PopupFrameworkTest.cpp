@@ -10,6 +10,7 @@
 #include "engine/backend/headless/Harness.h"
 #include "engine/backend/headless/PointerScript.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
 #include "engine/figure/Figure.h"
 #include "engine/figure/FigureData.h"
 #include "engine/input/EventTrigger.h"
@@ -23,6 +24,7 @@
 #include "ui/ConfirmationPopupScript.h"
 #include "ui/FaderScript.h"
 #include "ui/FadingControllerScript.h"
+#include "ui/PopupConfirmButtonScript.h"
 
 namespace Tarnvale {
 
@@ -223,6 +225,13 @@ TEST_F(PopupFrameworkTest, APanelWithoutItsBackgroundOrPopupNamesWhatIsMissing) 
   EXPECT_THROW(panel->DarkenBackground(), std::runtime_error);
   panel->backgroundImage = background->GetComponent<Engine::Image>();
   EXPECT_THROW(panel->ShowConfirmationPopup(nullptr, nullptr, nullptr, true, true), std::runtime_error);
+}
+
+TEST(PopupConfirmButtonTest, AButtonWithoutItsClickableNamesItselfAndThePiece) {
+  Engine::Headless::Harness harness;
+  GameObject::Create("ConfirmButton")->AddComponent<PopupConfirmButtonScript>();
+  harness.RunFrames(1);
+  EXPECT_TRUE(Engine::Log::Contains("Popup confirm button <ConfirmButton> has no clickable."));
 }
 
 }  // namespace

@@ -177,6 +177,14 @@ TEST_F(ResourcesTest, RegisteredLoaderAddsAKind) {
   ASSERT_NE(Resources::Load<TextAsset>("figures/dragon"), nullptr);
 }
 
+TEST_F(ResourcesTest, RootsThatAreNoFolderAreTheMissingOnes) {
+  EXPECT_TRUE(Resources::MissingRoots().empty());
+  const auto file = first.Write("not-a-folder", "x");
+  const auto absent = first / "absent";
+  Resources::SetRoots({absent, first.Path(), file, second.Path()});
+  EXPECT_THAT(Resources::MissingRoots(), ElementsAre(absent, file));
+}
+
 TEST(ResourceRootsTest, EnvironmentListsTheDefaultRoots) {
   {
     TestSupport::EnvGuard listed("TARNVALE_ASSETS", "/a/assets:/b/assets");

@@ -1,6 +1,7 @@
 #include "engine/backend/sdl/DesktopServices.h"
 
 #include <memory>
+#include <string>
 
 #include "engine/backend/sdl/DesktopVolume.h"
 #include "engine/backend/sdl/EnvironmentLocale.h"
@@ -20,6 +21,13 @@ std::vector<std::filesystem::path> DesktopServices::AssetRoots() {
 
 void DesktopServices::Install() {
   Resources::SetRoots(AssetRoots());
+  // Said once, at the start: a mistyped root would otherwise only show as one missing
+  // resource after another.
+  if (const auto missing = Resources::MissingRoots(); !missing.empty()) {
+    std::string line = "Assets: roots not found: ";
+    for (std::size_t i = 0; i < missing.size(); ++i) line += (i ? ", " : "") + missing[i].string();
+    Log::Write(line);
+  }
   DeviceLocale::Install(std::make_shared<EnvironmentLocale>());
   SystemVolume::Install(std::make_shared<DesktopVolume>());
   try {

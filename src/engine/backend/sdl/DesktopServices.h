@@ -2,7 +2,8 @@
 // the progress store as a file in the user's data folder ($XDG_DATA_HOME/tarnvale,
 // by default ~/.local/share/tarnvale), the system language from the locale
 // environment, the volume service and the asset roots (the committed assets, then the
-// ones generated at build time, unless TARNVALE_ASSETS names others).
+// ones generated at build time, unless TARNVALE_ASSETS names others; a root that does
+// not exist is named in the log).
 #pragma once
 
 #include <filesystem>

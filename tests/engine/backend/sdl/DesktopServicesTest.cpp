@@ -8,6 +8,7 @@
 #include "DesktopTestSupport.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/core/Application.h"
+#include "engine/core/Log.h"
 #include "engine/device/DeviceLocale.h"
 #include "engine/resources/Resources.h"
 #include "engine/storage/Prefs.h"
@@ -86,6 +87,32 @@ TEST_F(DesktopServicesTest, AssetRootsReachTheSoundsGeneratedAtBuildTime) {
   EnvGuard named("TARNVALE_ASSETS", elsewhere.Path().string());
   DesktopServices::Install();
   EXPECT_EQ(Engine::Resources::Roots(), std::vector<std::filesystem::path>{elsewhere.Path()});
+}
+
+// A root named by the environment that does not exist is said once, at the start, so a
+// mistyped path does not pass for assets that are missing one by one.
+TEST_F(DesktopServicesTest, AssetRootsThatDoNotExistAreNamedInTheLog) {
+  TestSupport::TempDir present;
+  const auto absent = present / "absent";
+  const auto alsoAbsent = present / "also-absent";
+  const struct {
+    std::string roots;
+    std::vector<std::string> logged;
+  } cases[] = {
+      {present.Path().string(), {}},
+      {absent.string() + ":" + present.Path().string() + ":" + alsoAbsent.string(),
+       {"Assets: roots not found: " + absent.string() + ", " + alsoAbsent.string()}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.roots);
+    Engine::Application::Reset();
+    EnvGuard assets("TARNVALE_ASSETS", c.roots);
+    DesktopServices::Install();
+    std::vector<std::string> logged;
+    for (const auto& line : Engine::Log::Lines())
+      if (line.rfind("Assets: ", 0) == 0) logged.push_back(line);
+    EXPECT_EQ(logged, c.logged);
+  }
 }
 
 }  // namespace
