@@ -117,9 +117,11 @@ struct ProgramRun {
 };
 
 // Runs the desktop program with `environment` set before it (the arguments of `env`:
-// removals first, then settings).
-ProgramRun RunProgram(const std::string& environment, const std::string& arguments) {
-  const std::string command = "env " + environment + " " + TARNVALE_DESKTOP_APP + " " + arguments + " 2>&1";
+// removals first, then settings), after the shell commands of `shellFirst`.
+ProgramRun RunProgram(const std::string& environment, const std::string& arguments,
+                      const std::string& shellFirst = "") {
+  const std::string command =
+      shellFirst + "env " + environment + " " + TARNVALE_DESKTOP_APP + " " + arguments + " 2>&1";
   ProgramRun run;
   FILE* pipe = ::popen(command.c_str(), "r");
   if (!pipe) return run;
@@ -155,6 +157,7 @@ TEST(DesktopProgramTest, ExitCodesAndMessages) {
       {"a wrong option", data, "--bogus", 2, {"unknown option --bogus", "--help"}},
       {"an unknown scene", data, "--offscreen --scene Nowhere", 2, {"Nowhere"}},
       {"help", data, "--help", 0, {"--offscreen", "--screenshot", "--size"}},
+      {"a screenshot too far off", data, "--offscreen --screenshot never.png --after 2e12", 2, {"--after 2e12"}},
   };
   for (const Case& c : cases) {
     const ProgramRun run = RunProgram(c.environment, c.arguments);
@@ -175,6 +178,35 @@ TEST(DesktopProgramTest, AnOffscreenRunWritesItsScreenshotAndQuits) {
   ASSERT_NE(picture, nullptr) << IMG_GetError();
   EXPECT_EQ(picture->w, 640);
   EXPECT_EQ(picture->h, 360);
+}
+
+TEST(DesktopProgramTest, AScreenshotThatCannotBeWrittenWhollyFailsTheRun) {
+  TestSupport::TempDir dir;
+  struct Case {
+    const char* what;
+    std::string shellFirst;
+    std::filesystem::path file;
+  };
+  const Case cases[] = {
+      {"a full disk", "", "/dev/full"},
+      // The file size limit cuts the PNG off as a full disk would; the signal it sends
+      // is ignored, so that the write fails instead.
+      {"a file cut off", "trap '' XFSZ; ulimit -f 4; ", dir / "cut.png"},
+      {"a folder that is not there", "", dir / "nowhere" / "shot.png"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    if (c.file == "/dev/full" && !std::filesystem::exists(c.file)) continue;
+    const ProgramRun run =
+        RunProgram("XDG_DATA_HOME=" + dir.Path().string(),
+                   "--offscreen --size 640x360 --screenshot " + c.file.string() + " --after 0", c.shellFirst);
+    EXPECT_EQ(run.exitCode, 1) << run.output;
+    EXPECT_NE(run.output.find("Cannot write the screenshot " + c.file.string()), std::string::npos) << run.output;
+    EXPECT_EQ(run.output.find("Screenshot written"), std::string::npos) << run.output;
+    if (c.file != "/dev/full") {
+      EXPECT_FALSE(std::filesystem::exists(c.file)) << "a broken picture is left behind";
+    }
+  }
 }
 
 }  // namespace
