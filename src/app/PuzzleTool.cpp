@@ -54,6 +54,14 @@ int Fail(const std::string& problem) {
   return BAD_USAGE;
 }
 
+// Lines still in the buffer are written only by the flush, so only then can their loss
+// (a full disk, a closed pipe) show.
+int FlushOutput() {
+  if (std::cout.flush()) return 0;
+  std::cerr << "tarnvale-puzzle: cannot write to standard output\n";
+  return FAILED;
+}
+
 std::string Describe(const Runner::Outcome& outcome, bool trace) {
   nlohmann::ordered_json line;
   line["level"] = outcome.level;
@@ -119,8 +127,8 @@ int Run(int argc, char** argv) {
   Options options;
   if (auto problem = ReadOptions(argc, argv, options)) return Fail(*problem);
   if (options.help) {
-    std::cout << kUsage << kHelp << std::flush;
-    return std::cout ? 0 : FAILED;
+    std::cout << kUsage << kHelp;
+    return FlushOutput();
   }
 
   std::vector<std::vector<PuzzleActionType>> programs;
@@ -143,12 +151,7 @@ int Run(int argc, char** argv) {
     std::cout << Describe(runner.RunProgram(*options.level, program), options.trace) << "\n";
     if (!std::cout) break;  // a full disk: the rest would go nowhere too
   }
-  // Lines still in the buffer are written only now, so only now can their loss show.
-  if (!std::cout.flush()) {
-    std::cerr << "tarnvale-puzzle: cannot write the results to standard output\n";
-    return FAILED;
-  }
-  return 0;
+  return FlushOutput();
 }
 }  // namespace
 

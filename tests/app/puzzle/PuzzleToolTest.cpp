@@ -210,9 +210,12 @@ TEST(PuzzleToolTest, AMissingOrDamagedAssetEndsTheRunWithItsMessage) {
 
 TEST(PuzzleToolTest, OutputThatCannotBeWrittenFailsTheRun) {
   if (!std::filesystem::exists("/dev/full")) GTEST_SKIP() << "no /dev/full here";
-  const Result r = RunTool("--level 1 --program Up,Up,Left,Up", "", "", "/dev/full");
-  EXPECT_EQ(r.exitCode, 1);
-  EXPECT_NE(r.errors.find("tarnvale-puzzle: cannot write"), std::string::npos) << r.errors;
+  for (const char* arguments : {"--level 1 --program Up,Up,Left,Up", "--help"}) {
+    SCOPED_TRACE(arguments);
+    const Result r = RunTool(arguments, "", "", "/dev/full");
+    EXPECT_EQ(r.exitCode, 1);
+    EXPECT_NE(r.errors.find("tarnvale-puzzle: cannot write to standard output"), std::string::npos) << r.errors;
+  }
 }
 
 }  // namespace
