@@ -9,11 +9,15 @@
 // until its last block or the end of the dragon's life. Block names are Up, Down, Left,
 // Right and AirAttack. With --trace every block that started is listed with its index
 // and its start in virtual seconds since the program was handed over. A bad program
-// (unknown block, empty, more than 16 blocks) or a bad argument is reported on standard
-// error with exit code 2, and nothing runs.
+// (unknown block, empty, more than 16 blocks) or a bad argument, a repeated option among
+// them, is reported on standard error with exit code 2, and nothing runs. A missing or
+// damaged asset, or results that cannot be written out, end the tool with exit code 1.
+// --help prints the usage on standard output.
 #include <charconv>
+#include <exception>
 #include <iostream>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -25,15 +29,37 @@ namespace {
 using Tarnvale::PuzzleMode::PuzzleActionType;
 using Runner = Tarnvale::Scenes::PuzzleProgramRunner;
 
+constexpr int FAILED = 1;
 constexpr int BAD_USAGE = 2;
+// The messages of the runtime can quote a damaged file; they get more room than the
+// echo of an argument, but no more than a screenful.
+constexpr std::size_t kFailureLimit = 1000;
 
 const char* const kUsage =
     "usage: tarnvale-puzzle --level N (--program Up,Up,Left,Up | --batch) [--trace]\n"
     "blocks: Up, Down, Left, Right, AirAttack (at most 16)\n";
 
+const char* const kHelp =
+    "Runs puzzle programs on a fresh level each and prints the field afterwards, one JSON\n"
+    "line a program.\n"
+    "  --level N      the puzzle level\n"
+    "  --program P    one program, block names separated by commas\n"
+    "  --batch        one program a line from standard input\n"
+    "  --trace        list the start of every block in virtual seconds\n"
+    "  --help         this text\n"
+    "Exit codes: 0 done, 1 an asset or the output failed, 2 a bad argument or program.\n";
+
 int Fail(const std::string& problem) {
   std::cerr << "tarnvale-puzzle: " << problem << "\n" << kUsage;
   return BAD_USAGE;
+}
+
+// Lines still in the buffer are written only by the flush, so only then can their loss
+// (a full disk, a closed pipe) show.
+int FlushOutput() {
+  if (std::cout.flush()) return 0;
+  std::cerr << "tarnvale-puzzle: cannot write to standard output\n";
+  return FAILED;
 }
 
 std::string Describe(const Runner::Outcome& outcome, bool trace) {
@@ -59,16 +85,26 @@ struct Options {
   std::optional<std::string> program;
   bool batch = false;
   bool trace = false;
+  bool help = false;
 };
 
 std::optional<std::string> ReadOptions(int argc, char** argv, Options& options) {
+  std::set<std::string> given;
   for (int i = 1; i < argc; ++i) {
     const std::string arg = argv[i];
+    if (arg == "--help" || arg == "-h") {
+      options.help = true;
+      return std::nullopt;
+    }
+    const bool known = arg == "--trace" || arg == "--batch" || arg == "--level" || arg == "--program";
+    if (!known) return "unknown argument <" + Runner::Shown(arg) + ">";
+    // Of two values the last would win unseen: a slip in a script, refused.
+    if (!given.insert(arg).second) return arg + " is given more than once";
     if (arg == "--trace") {
       options.trace = true;
     } else if (arg == "--batch") {
       options.batch = true;
-    } else if (arg == "--level" || arg == "--program") {
+    } else {
       if (i + 1 >= argc) return arg + " needs a value";
       const std::string value = argv[++i];
       if (arg == "--program") {
@@ -78,21 +114,22 @@ std::optional<std::string> ReadOptions(int argc, char** argv, Options& options) 
       int level = 0;
       const auto [end, error] = std::from_chars(value.data(), value.data() + value.size(), level);
       if (error != std::errc() || end != value.data() + value.size())
-        return "the level <" + value + "> is not a number";
+        return "the level <" + Runner::Shown(value) + "> is not a number";
       options.level = level;
-    } else {
-      return "unknown argument <" + arg + ">";
     }
   }
   if (!options.level) return "--level is missing";
   if (options.batch == options.program.has_value()) return "give either --program or --batch";
   return std::nullopt;
 }
-}  // namespace
 
-int main(int argc, char** argv) {
+int Run(int argc, char** argv) {
   Options options;
   if (auto problem = ReadOptions(argc, argv, options)) return Fail(*problem);
+  if (options.help) {
+    std::cout << kUsage << kHelp;
+    return FlushOutput();
+  }
 
   std::vector<std::vector<PuzzleActionType>> programs;
   if (options.program) {
@@ -110,7 +147,23 @@ int main(int argc, char** argv) {
   }
 
   Runner runner;
-  for (const auto& program : programs)
+  for (const auto& program : programs) {
     std::cout << Describe(runner.RunProgram(*options.level, program), options.trace) << "\n";
-  return 0;
+    if (!std::cout) break;  // a full disk: the rest would go nowhere too
+  }
+  return FlushOutput();
+}
+}  // namespace
+
+int main(int argc, char** argv) {
+  // Whatever the runtime throws (a missing or damaged asset, say) ends the tool with its
+  // message rather than with an abort.
+  try {
+    return Run(argc, argv);
+  } catch (const std::exception& e) {
+    std::cerr << "tarnvale-puzzle: " << Runner::Shown(e.what(), kFailureLimit) << "\n";
+  } catch (...) {
+    std::cerr << "tarnvale-puzzle: failed for an unknown reason\n";
+  }
+  return FAILED;
 }

@@ -107,7 +107,7 @@ std::optional<std::string> PuzzleProgramRunner::Parse(std::string_view text, std
     }
     if (!known) {
       program.clear();
-      return name.empty() ? std::string("a block name is missing") : "unknown block <" + std::string(name) + ">";
+      return name.empty() ? std::string("a block name is missing") : "unknown block <" + Shown(name) + ">";
     }
     if (comma == std::string_view::npos) break;
     text.remove_prefix(comma + 1);
@@ -119,6 +119,25 @@ std::optional<std::string> PuzzleProgramRunner::Parse(std::string_view text, std
            std::to_string(PuzzleMode::GameControllerScript::ACTION_MAX);
   }
   return std::nullopt;
+}
+
+std::string PuzzleProgramRunner::Shown(std::string_view raw, std::size_t limit) {
+  static constexpr char kHex[] = "0123456789ABCDEF";
+  std::string shown;
+  for (const char c : raw.substr(0, limit)) {
+    const auto byte = static_cast<unsigned char>(c);
+    if (byte == '\\') {
+      shown += "\\\\";
+    } else if (byte >= 0x20 && byte < 0x7f) {
+      shown += c;
+    } else {
+      shown += "\\x";
+      shown += kHex[byte >> 4];
+      shown += kHex[byte & 0xf];
+    }
+  }
+  if (raw.size() > limit) shown += "\u2026";
+  return shown;
 }
 
 PuzzleProgramRunner::Outcome PuzzleProgramRunner::Run(int level, const std::vector<PuzzleActionType>& program) {

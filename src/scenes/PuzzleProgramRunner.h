@@ -53,6 +53,11 @@ class PuzzleProgramRunner {
   // around them allowed). Returns the problem in words, or none.
   static std::optional<std::string> Parse(std::string_view text, std::vector<PuzzleMode::PuzzleActionType>& program);
 
+  // Text the user gave, as a message echoes it: its first `limit` bytes, then "…" when
+  // there were more; every byte outside printable ASCII as \xNN and a backslash doubled,
+  // so that the message stays one short readable line whatever the input holds.
+  static std::string Shown(std::string_view raw, std::size_t limit = 80);
+
   // Runs one program. Figure data and sound clips never change once loaded, so a runner
   // kept for many programs reads each of their files once and the later runs share what
   // it read; everything else is made afresh for every run.

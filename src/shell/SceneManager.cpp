@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <stdexcept>
+#include <utility>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
@@ -22,6 +23,9 @@ struct State {
   std::shared_ptr<Engine::AsyncLoad> async;
   Engine::Ref<Engine::GameObject> sceneObject;
   Engine::Subscription activeSceneChanged;
+  Engine::Subscription sceneUnloaded;
+  // A change of ours has reached its switch and waits for the engine to load the scene.
+  bool switchDue = false;
 };
 
 State& S() { return Engine::Statics::Resettable<State>(); }
@@ -38,8 +42,17 @@ void OnSceneEnter(const std::string& /*before*/, const std::string& current) {
 }
 
 // The end of every scene change: nothing of the old scene may run on in the new one.
+// The engine loads a scene asked for inside a frame only at that frame's end (or, in the
+// background, once ready), so what the rest of the frame starts (a LateUpdate, say) is
+// cancelled again at the load itself.
 void EndTransition() {
   S().transitionTime = 0;
+  S().switchDue = true;
+  Engine::Tweens::CancelAll();
+}
+
+void OnSceneUnloaded(const std::string& /*left*/) {
+  if (!std::exchange(S().switchDue, false)) return;
   Engine::Tweens::CancelAll();
 }
 
@@ -65,6 +78,8 @@ void SceneManager::Init() {
   if (Exists(s.sceneObject)) return;
   s.activeSceneChanged.Unsubscribe();
   s.activeSceneChanged = Engine::Scenes::ActiveSceneChanged.Subscribe(OnSceneEnter);
+  s.sceneUnloaded.Unsubscribe();
+  s.sceneUnloaded = Engine::Scenes::SceneUnloaded.Subscribe(OnSceneUnloaded);
   auto* object = Engine::GameObject::Create(SCENE_OBJECT_NAME);
   object->AddComponent<DontDestroyScript>();
   s.sceneObject = object;
@@ -78,7 +93,12 @@ void SceneManager::ChangeScene(const std::string& nextScene, float delay) {
     SceneExit.Raise();
     Engine::Tweens::DelayedCall(nullptr, S().transitionTime, [nextScene] {
       EndTransition();
-      Engine::Scenes::LoadScene(nextScene);
+      try {
+        Engine::Scenes::LoadScene(nextScene);
+      } catch (...) {
+        S().switchDue = false;  // no load comes: the next one is not ours to clear for
+        throw;
+      }
     });
   });
 }

@@ -1,6 +1,7 @@
 // SceneManager: the one way from scene to scene. A change switches touch input off, tells
 // listeners the scene is about to be left, waits while the overlay fades to black,
-// cancels every tween and delayed call, then loads the next scene by name. A second path
+// cancels every tween and delayed call, then loads the next scene by name; what starts
+// between then and the engine's actual switch is cancelled at the switch. A second path
 // loads the next scene in the background and activates it later. Static; its state
 // returns to the start with the app's static state.
 #pragma once

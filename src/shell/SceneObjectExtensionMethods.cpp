@@ -50,11 +50,11 @@ void MovePlaceBy(GameObject& go, Vec3 delta) {
   Engine::WorldTransform::SetPosition(go, go.WorldPosition() + delta);
 }
 
-template <class T, class Pred>
-bool AnyInActiveHierarchy(const GameObject& go, Pred pred) {
-  for (const T* c : go.GetComponentsInChildren<T>())
-    if (pred(*c)) return true;
-  return false;
+// Whether the object or an active descendant carries a component of this kind, switched
+// on or not.
+template <class T>
+bool AnyInActiveHierarchy(const GameObject& go) {
+  return go.GetComponentInChildren<T>() != nullptr;
 }
 
 void SetColliders(GameObject& go, bool on) {
@@ -271,8 +271,11 @@ float SceneObjectExtensionMethods::GetDistance(const GameObject& go, const GameO
   return (GetPosition(go, BoundsPoint::Center) - GetPosition(other, BoundsPoint::Center)).Length();
 }
 
+// Whether there is something to hit-test, not whether it takes hits right now: copies
+// that are to be dragged are made with their hit-testing switched off, and the first-frame
+// check of clickables and draggables must let them through.
 bool SceneObjectExtensionMethods::HasColliders(const GameObject& go) {
-  return IsUIObject(go) ? HasGraphicColliders(go) : HasPhysicsColliders(go);
+  return (IsUIObject(go) && HasGraphicColliders(go)) || HasPhysicsColliders(go);
 }
 
 bool SceneObjectExtensionMethods::HasPhysicsColliders(const GameObject& go) {
@@ -280,16 +283,15 @@ bool SceneObjectExtensionMethods::HasPhysicsColliders(const GameObject& go) {
 }
 
 bool SceneObjectExtensionMethods::Has2DColliders(const GameObject& go) {
-  return AnyInActiveHierarchy<Engine::Collider2D>(go, [](const Engine::Collider2D& c) { return c.Enabled(); });
+  return AnyInActiveHierarchy<Engine::Collider2D>(go);
 }
 
 bool SceneObjectExtensionMethods::Has3DColliders(const GameObject& go) {
-  return AnyInActiveHierarchy<Engine::BoxCollider3D>(go, [](const Engine::BoxCollider3D& c) { return c.Enabled(); });
+  return AnyInActiveHierarchy<Engine::BoxCollider3D>(go);
 }
 
 bool SceneObjectExtensionMethods::HasGraphicColliders(const GameObject& go) {
-  return AnyInActiveHierarchy<Engine::Graphic>(go,
-                                               [](const Engine::Graphic& g) { return g.Enabled() && g.raycastTarget; });
+  return AnyInActiveHierarchy<Engine::Graphic>(go);
 }
 
 void SceneObjectExtensionMethods::EnableColliders(GameObject& go) { SetColliders(go, true); }

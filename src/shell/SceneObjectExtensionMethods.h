@@ -87,7 +87,10 @@ class SceneObjectExtensionMethods {
 
   // Colliders. A UI object takes pointer hits through the graphics on it and its children
   // that are raycast targets; any other object through the enabled 2D or 3D colliders on
-  // it and its children. Inactive children count for nothing.
+  // it and its children. The queries ask what there is, switched on or off: graphics,
+  // 2D colliders, 3D colliders on the object and its active children (inactive children
+  // count for nothing). HasColliders: a UI object with a graphic, or any object with a 2D
+  // or a 3D collider.
   static bool HasColliders(const Engine::GameObject& go);
   static bool HasPhysicsColliders(const Engine::GameObject& go);
   static bool Has2DColliders(const Engine::GameObject& go);

@@ -54,6 +54,7 @@ void Switch(const std::string& name) {
   const int index = IndexOf(name);
   const std::string before = s.active->Name();
   DestroyAll(*s.active);
+  Scenes::SceneUnloaded.Raise(before);
   s.active = std::make_unique<Scene>(name, index);
   {
     BuildScope scope;
@@ -72,6 +73,7 @@ void CheckRegistered(const std::string& name) {
 }  // namespace
 
 StaticEvent<std::string, std::string> Scenes::ActiveSceneChanged;
+StaticEvent<std::string> Scenes::SceneUnloaded;
 
 std::vector<GameObject*> Scene::RootObjects() const {
   std::vector<GameObject*> out;

@@ -70,6 +70,9 @@ class Scenes {
 
   // Raised with the names of the previous and the new active scene after a load.
   static StaticEvent<std::string, std::string> ActiveSceneChanged;
+  // Raised during a load with the name of the scene left, once its objects are gone and
+  // before the new scene is built: the moment after which nothing of the old scene runs.
+  static StaticEvent<std::string> SceneUnloaded;
 
   // Frame loop: switches scenes whose load is due.
   static void ProcessLoads();

@@ -27,17 +27,20 @@ std::string Slurp(const std::filesystem::path& path) {
   return all.str();
 }
 
-Result RunTool(const std::string& arguments, const std::string& input = "") {
+// `environment`: assignments put before the command; `output`: where standard output
+// goes, a file of the run's own when empty.
+Result RunTool(const std::string& arguments, const std::string& input = "", const std::string& environment = "",
+               const std::string& output = "") {
   TestSupport::TempDir dir;
-  std::ofstream(dir / "in") << input;
-  const std::string command = std::string("'") + TARNVALE_PUZZLE_TOOL + "' " + arguments + " < '" +
-                              (dir / "in").string() + "' > '" + (dir / "out").string() + "' 2> '" +
-                              (dir / "err").string() + "'";
+  std::ofstream(dir / "in", std::ios::binary) << input;
+  const std::string out = output.empty() ? (dir / "out").string() : output;
+  const std::string command = environment + " '" + TARNVALE_PUZZLE_TOOL + "' " + arguments + " < '" +
+                              (dir / "in").string() + "' > '" + out + "' 2> '" + (dir / "err").string() + "'";
   const int status = std::system(command.c_str());
   Result result;
   result.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-  std::istringstream out(Slurp(dir / "out"));
-  for (std::string line; std::getline(out, line);) result.lines.push_back(line);
+  std::istringstream lines(Slurp(dir / "out"));
+  for (std::string line; std::getline(lines, line);) result.lines.push_back(line);
   result.errors = Slurp(dir / "err");
   return result;
 }
@@ -126,6 +129,10 @@ TEST(PuzzleToolTest, BadProgramsAndArgumentsRunNothing) {
       {"--level one --program Up", "", "the level <one> is not a number"},
       {"--level 1", "", "give either --program or --batch"},
       {"--level 1 --program Up --fast", "", "unknown argument <--fast>"},
+      {"--level 1 --level 2 --program Up", "", "--level is given more than once"},
+      {"--level 1 --program Up --program Left", "", "--program is given more than once"},
+      {"--level 1 --batch --batch", "Up\n", "--batch is given more than once"},
+      {"--level 1 --program Up --trace --trace", "", "--trace is given more than once"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.arguments);
@@ -133,6 +140,81 @@ TEST(PuzzleToolTest, BadProgramsAndArgumentsRunNothing) {
     EXPECT_EQ(r.exitCode, 2);
     EXPECT_TRUE(r.lines.empty());
     EXPECT_NE(r.errors.find(c.problem), std::string::npos) << r.errors;
+  }
+}
+
+TEST(PuzzleToolTest, HelpGoesToStandardOutput) {
+  for (const char* arguments : {"--help", "-h", "--level 1 --help"}) {
+    SCOPED_TRACE(arguments);
+    const Result r = RunTool(arguments);
+    EXPECT_EQ(r.exitCode, 0);
+    ASSERT_FALSE(r.lines.empty());
+    EXPECT_EQ(r.lines[0].rfind("usage: tarnvale-puzzle", 0), 0u) << r.lines[0];
+    EXPECT_EQ(r.errors, "");
+  }
+}
+
+// Echoed input is cut after 80 bytes, and bytes that are not printable ASCII are shown as
+// \xNN, so that a message stays one readable line whatever was typed or piped in.
+TEST(PuzzleToolTest, InputEchoedInAMessageIsShortAndPrintable) {
+  struct Case {
+    std::string arguments, input, problem;
+  };
+  const std::string garbage = std::string(
+                                  "\x01"
+                                  "bad\x7f\xff") +
+                              std::string(5'000'000, 'x');
+  const std::string shownGarbage = "\\x01bad\\x7F\\xFF" + std::string(74, 'x') + "\xE2\x80\xA6";
+  const Case cases[] = {
+      {"--level 1 --batch", "Up\n" + garbage + "\n", "line 2: unknown block <" + shownGarbage + ">"},
+      {"--level 1 --program 'Up,Jump\x1b[2J\\'", "", "unknown block <Jump\\x1B[2J\\\\>"},
+      {"--level 1 --program Up '--fast\x07'", "", "unknown argument <--fast\\x07>"},
+      {"--level '" + std::string(100, '9') + "' --program Up", "",
+       "the level <" + std::string(80, '9') + "\xE2\x80\xA6> is not a number"},
+      {"--level 1 --program '" + std::string(80, 'U') + "'", "", "unknown block <" + std::string(80, 'U') + ">"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.problem);
+    const Result r = RunTool(c.arguments, c.input);
+    EXPECT_EQ(r.exitCode, 2);
+    EXPECT_NE(r.errors.find(c.problem), std::string::npos) << r.errors.substr(0, 400);
+    EXPECT_LT(r.errors.size(), 600u);
+  }
+}
+
+TEST(PuzzleToolTest, AMissingOrDamagedAssetEndsTheRunWithItsMessage) {
+  TestSupport::TempDir empty;
+  TestSupport::TempDir damaged;
+  damaged.Write("figures/puzzle/dragon.json", R"({"bones": [)");
+  struct Case {
+    const char* what;
+    std::string assets;
+    std::vector<std::string> inMessage;
+  };
+  const Case cases[] = {
+      {"missing", empty.Path().string(), {"Figure <figures/puzzle/ground-terrain> not found."}},
+      {"damaged",
+       damaged.Path().string() + ":" + TARNVALE_SOURCE_ASSETS_DIR,
+       {"figures/puzzle/dragon", "invalid JSON"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const Result r = RunTool("--level 1 --program Up", "", "TARNVALE_ASSETS='" + c.assets + "'");
+    EXPECT_EQ(r.exitCode, 1);
+    EXPECT_TRUE(r.lines.empty());
+    EXPECT_EQ(r.errors.rfind("tarnvale-puzzle: ", 0), 0u) << r.errors;
+    for (const auto& text : c.inMessage) EXPECT_NE(r.errors.find(text), std::string::npos) << r.errors;
+    EXPECT_EQ(r.errors.find("terminate"), std::string::npos) << r.errors;
+  }
+}
+
+TEST(PuzzleToolTest, OutputThatCannotBeWrittenFailsTheRun) {
+  if (!std::filesystem::exists("/dev/full")) GTEST_SKIP() << "no /dev/full here";
+  for (const char* arguments : {"--level 1 --program Up,Up,Left,Up", "--help"}) {
+    SCOPED_TRACE(arguments);
+    const Result r = RunTool(arguments, "", "", "/dev/full");
+    EXPECT_EQ(r.exitCode, 1);
+    EXPECT_NE(r.errors.find("tarnvale-puzzle: cannot write to standard output"), std::string::npos) << r.errors;
   }
 }
 

@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -147,6 +148,37 @@ TEST_F(SceneFlowTest, ASceneChangeCancelsEveryTweenBeforeTheNextSceneLoads) {
   EXPECT_THAT(calls, IsEmpty());
 }
 
+// Starts an owner-less delayed call in every LateUpdate, which comes after the tweens in
+// the frame and so also after the scene change's own step in the frame of the switch.
+class LateCaller : public Engine::Component {
+ public:
+  std::vector<std::string>* ranIn = nullptr;
+
+ protected:
+  void LateUpdate() override {
+    std::vector<std::string>* out = ranIn;
+    Engine::Tweens::DelayedCall(nullptr, 0, [out] { out->push_back(SceneManager::CurrentSceneName()); });
+  }
+};
+
+TEST_F(SceneFlowTest, NothingStartedLateInTheLastFrameOfASceneRunsInTheNext) {
+  for (const bool background : {false, true}) {
+    SCOPED_TRACE(background ? "background load" : "direct change");
+    harness.LoadScene(SceneObjectName::SPLASH_SCENE_NAME);
+    harness.RunFrames(1);
+    std::vector<std::string> ranIn;
+    GameObject::Create("Late Caller")->AddComponent<LateCaller>()->ranIn = &ranIn;
+    if (background)
+      SceneManager::ChangeSceneAsync(SceneObjectName::FREE_MODE_SCENE_NAME, 0.2f);
+    else
+      SceneManager::ChangeScene(SceneObjectName::FREE_MODE_SCENE_NAME, 0);
+    ASSERT_TRUE(harness.RunUntil([] { return SceneManager::CurrentSceneName() == "FreeMode"; }));
+    harness.RunFrames(3);
+    EXPECT_GT(ranIn.size(), 10u);  // the calls of the old scene ran while it lasted
+    EXPECT_EQ(std::count(ranIn.begin(), ranIn.end(), "FreeMode"), 0);
+  }
+}
+
 TEST_F(SceneFlowTest, TheOverlayStartsBlackAndFadesToClearOverItsFaderTime) {
   harness.LoadScene(SceneObjectName::SEQUENCE_MODE_SCENE_NAME);
   GameObject* panel = OverlayCanvasScript::Instance()->TopPanel();
@@ -226,6 +258,13 @@ TEST_F(SceneFlowTest, AnUnknownSceneNameLeavesTheEnginesErrorAndTheSceneAsItWas)
   harness.RunSeconds(1);
   EXPECT_EQ(Engine::Log::CountStartingWith("Scene 'NoSuchScene' couldn't be loaded"), 1);
   EXPECT_EQ(SceneManager::CurrentSceneName(), "SplashScene");
+
+  // No switch came of it, so a later load that is not a scene change cancels nothing.
+  bool ran = false;
+  Engine::Tweens::DelayedCall(nullptr, 0.1, [&] { ran = true; });
+  harness.LoadScene(SceneObjectName::FREE_MODE_SCENE_NAME);
+  harness.RunSeconds(0.2);
+  EXPECT_TRUE(ran);
 }
 
 TEST_F(SceneFlowTest, GetGameControllerFindsTheTaggedObjectOfTheActiveScene) {

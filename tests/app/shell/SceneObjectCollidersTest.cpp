@@ -37,20 +37,21 @@ TEST(SceneObjectColliders, WhatMakesAnObjectHitTestable) {
          return MakeBox("B", c, {100, 100}, {50, 50});
        },
        {true, true, false, false}},
+      // Hit-testing switched off for now (a copy made to be dragged later) is still there.
       {"UI image that is no raycast target",
        [](GameObject* c) {
          GameObject* b = MakeBox("B", c, {100, 100}, {50, 50});
          b->GetComponent<Engine::Image>()->raycastTarget = false;
          return b;
        },
-       {false, false, false, false}},
+       {true, true, false, false}},
       {"UI object with a disabled image",
        [](GameObject* c) {
          GameObject* b = MakeBox("B", c, {100, 100}, {50, 50});
          b->GetComponent<Engine::Image>()->SetEnabled(false);
          return b;
        },
-       {false, false, false, false}},
+       {true, true, false, false}},
       {"undrawn UI object whose child is a raycast target",
        [](GameObject* c) {
          GameObject* b = MakeBox("B", c, {100, 100}, {50, 50}, false);
@@ -65,13 +66,29 @@ TEST(SceneObjectColliders, WhatMakesAnObjectHitTestable) {
          return b;
        },
        {false, false, false, false}},
-      {"UI object goes by its graphics even with a 2D collider",
+      {"undrawn UI object with a 2D collider",
        [](GameObject* c) {
          GameObject* b = MakeBox("B", c, {100, 100}, {50, 50}, false);
          b->AddComponent<Engine::BoxCollider2D>();
          return b;
        },
-       {false, false, true, false}},
+       {true, false, true, false}},
+      {"undrawn UI object with a 3D collider on a child",
+       [](GameObject* c) {
+         GameObject* b = MakeBox("B", c, {100, 100}, {50, 50}, false);
+         MakeBox("Part", b, {25, 25}, {20, 20}, false)->AddComponent<Engine::BoxCollider3D>();
+         return b;
+       },
+       {true, false, false, true}},
+      {"undrawn UI object whose 2D collider is on an inactive child",
+       [](GameObject* c) {
+         GameObject* b = MakeBox("B", c, {100, 100}, {50, 50}, false);
+         GameObject* part = MakeBox("Part", b, {25, 25}, {20, 20}, false);
+         part->AddComponent<Engine::BoxCollider2D>();
+         part->SetActive(false);
+         return b;
+       },
+       {false, false, false, false}},
       {"world object with a 2D collider",
        [](GameObject*) {
          auto* o = GameObject::Create("W");
@@ -92,7 +109,7 @@ TEST(SceneObjectColliders, WhatMakesAnObjectHitTestable) {
          o->AddComponent<Engine::BoxCollider2D>()->SetEnabled(false);
          return o;
        },
-       {false, false, false, false}},
+       {true, false, true, false}},
       {"world object with a 3D collider on a child",
        [](GameObject*) {
          auto* o = GameObject::Create("W");
@@ -133,7 +150,7 @@ TEST(SceneObjectColliders, SwitchingAUiObjectOffLetsHitsThroughToWhatLiesBelow) 
   ASSERT_EQ(Engine::EventSystem::TopmostAt(centre)->Name(), "Icon");
 
   SOE::DisableColliders(*block);
-  EXPECT_FALSE(SOE::HasColliders(*block));
+  EXPECT_TRUE(SOE::HasColliders(*block));  // switched off, not taken away
   EXPECT_EQ(Engine::EventSystem::TopmostAt(centre)->Name(), "Below");
   badge->SetActive(true);  // a child that wakes up meanwhile was switched off as well
   EXPECT_FALSE(badge->GetComponent<Engine::Image>()->raycastTarget);
@@ -161,7 +178,7 @@ TEST(SceneObjectColliders, SwitchingAWorldObjectTurnsEvery2DAnd3DColliderBelowIt
   EXPECT_FALSE(own->Enabled());
   EXPECT_FALSE(wing2D->Enabled());
   EXPECT_FALSE(tail3D->Enabled());
-  EXPECT_FALSE(SOE::HasColliders(*o));
+  EXPECT_TRUE(SOE::HasColliders(*o));  // switched off, not taken away
 
   SOE::EnableColliders(*o);
   EXPECT_TRUE(own->Enabled());

@@ -36,9 +36,10 @@ TEST_F(SceneTest, LoadUnloadsTheOldSceneAndAnnouncesTheNewOne) {
   harness.LoadScene("First");
   harness.RunFrames(1);
   log.Clear();
+  auto unloaded = Scenes::SceneUnloaded.Subscribe([this](const std::string& name) { log.Add("unloaded " + name); });
   harness.LoadScene("Second");
-  EXPECT_THAT(log.calls, ElementsAre("first.OnDisable", "first.OnDestroy", "second.Awake", "second.OnEnable",
-                                     "changed First->Second"));
+  EXPECT_THAT(log.calls, ElementsAre("first.OnDisable", "first.OnDestroy", "unloaded First", "second.Awake",
+                                     "second.OnEnable", "changed First->Second"));
   EXPECT_EQ(Scenes::ActiveScene().Name(), "Second");
   EXPECT_EQ(GameObject::Find("FirstRoot"), nullptr);
 }

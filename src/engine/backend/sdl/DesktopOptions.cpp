@@ -31,7 +31,9 @@ bool ParseSize(const std::string& text, int& width, int& height) {
 std::optional<double> ParseSeconds(const std::string& text) {
   std::istringstream in(text);
   double value = 0;
-  if (!(in >> value) || !in.eof() || !std::isfinite(value) || value < 0) return std::nullopt;
+  if (!(in >> value) || !in.eof() || !std::isfinite(value) || value < 0 ||
+      value > DesktopOptions::kLongestScreenshotDelay)
+    return std::nullopt;
   return value;
 }
 
@@ -94,7 +96,7 @@ DesktopOptions::Result DesktopOptions::Parse(const std::vector<std::string>& arg
       const auto v = takeValue();
       if (!v) return fail("--after needs a number of seconds");
       const auto seconds = ParseSeconds(*v);
-      if (!seconds) return fail("--after " + *v + ": expected a number of seconds, 0 or more");
+      if (!seconds) return fail("--after " + *v + ": expected a number of seconds from 0 to 86400");
       o.screenshotAfter = *seconds;
     } else {
       return fail("unknown option " + arg);
@@ -124,7 +126,7 @@ std::string DesktopOptions::HelpText(const std::string& program) {
          "  --development       development run: diagnostic lines in the log\n"
          "  --offscreen         run without a display and a sound card (draws into memory)\n"
          "  --screenshot FILE   write the screen to the PNG file FILE, then quit\n"
-         "  --after SECONDS     when to take the screenshot (default 1)\n"
+         "  --after SECONDS     when to take the screenshot (default 1, at most 86400)\n"
          "  --help              show this help\n";
 }
 

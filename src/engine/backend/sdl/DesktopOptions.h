@@ -12,6 +12,8 @@ struct DesktopOptions {
   static constexpr int kDefaultWidth = 1280;
   static constexpr int kDefaultHeight = 720;
   static constexpr double kDefaultScreenshotDelay = 1.0;
+  // A day: far beyond any use, and well within what the app's clock counts.
+  static constexpr double kLongestScreenshotDelay = 86400.0;
 
   int width = kDefaultWidth;
   int height = kDefaultHeight;

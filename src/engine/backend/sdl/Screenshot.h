@@ -13,7 +13,8 @@ class Screenshot {
  public:
   // The drawn frame as an RGBA surface. Throws std::runtime_error when it cannot be read.
   static SurfaceHandle Read(SDL_Renderer* renderer);
-  // Throws std::runtime_error naming the file when it cannot be written.
+  // Throws std::runtime_error naming the file when it cannot be written whole; a regular
+  // file that was cut off is removed.
   static void SavePng(SDL_Renderer* renderer, const std::string& file);
 };
 

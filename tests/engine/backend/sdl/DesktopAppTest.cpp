@@ -3,11 +3,18 @@
 // codes and messages (no display, a wrong command line, help, a screenshot run).
 #include "engine/backend/sdl/DesktopApp.h"
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <poll.h>
+#include <signal.h>
+#include <spawn.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <array>
 #include <cstdio>
+#include <string>
+#include <vector>
 
 #include "DesktopTestSupport.h"
 #include "engine/audio/AudioClip.h"
@@ -117,9 +124,11 @@ struct ProgramRun {
 };
 
 // Runs the desktop program with `environment` set before it (the arguments of `env`:
-// removals first, then settings).
-ProgramRun RunProgram(const std::string& environment, const std::string& arguments) {
-  const std::string command = "env " + environment + " " + TARNVALE_DESKTOP_APP + " " + arguments + " 2>&1";
+// removals first, then settings), after the shell commands of `shellFirst`.
+ProgramRun RunProgram(const std::string& environment, const std::string& arguments,
+                      const std::string& shellFirst = "") {
+  const std::string command =
+      shellFirst + "env " + environment + " " + TARNVALE_DESKTOP_APP + " " + arguments + " 2>&1";
   ProgramRun run;
   FILE* pipe = ::popen(command.c_str(), "r");
   if (!pipe) return run;
@@ -155,6 +164,7 @@ TEST(DesktopProgramTest, ExitCodesAndMessages) {
       {"a wrong option", data, "--bogus", 2, {"unknown option --bogus", "--help"}},
       {"an unknown scene", data, "--offscreen --scene Nowhere", 2, {"Nowhere"}},
       {"help", data, "--help", 0, {"--offscreen", "--screenshot", "--size"}},
+      {"a screenshot too far off", data, "--offscreen --screenshot never.png --after 2e12", 2, {"--after 2e12"}},
   };
   for (const Case& c : cases) {
     const ProgramRun run = RunProgram(c.environment, c.arguments);
@@ -175,6 +185,99 @@ TEST(DesktopProgramTest, AnOffscreenRunWritesItsScreenshotAndQuits) {
   ASSERT_NE(picture, nullptr) << IMG_GetError();
   EXPECT_EQ(picture->w, 640);
   EXPECT_EQ(picture->h, 360);
+}
+
+TEST(DesktopProgramTest, AScreenshotThatCannotBeWrittenWhollyFailsTheRun) {
+  TestSupport::TempDir dir;
+  struct Case {
+    const char* what;
+    std::string shellFirst;
+    std::filesystem::path file;
+  };
+  const Case cases[] = {
+      {"a full disk", "", "/dev/full"},
+      // The file size limit cuts the PNG off as a full disk would; the signal it sends
+      // is ignored, so that the write fails instead.
+      {"a file cut off", "trap '' XFSZ; ulimit -f 4; ", dir / "cut.png"},
+      {"a folder that is not there", "", dir / "nowhere" / "shot.png"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    if (c.file == "/dev/full" && !std::filesystem::exists(c.file)) continue;
+    const ProgramRun run =
+        RunProgram("XDG_DATA_HOME=" + dir.Path().string(),
+                   "--offscreen --size 640x360 --screenshot " + c.file.string() + " --after 0", c.shellFirst);
+    EXPECT_EQ(run.exitCode, 1) << run.output;
+    EXPECT_NE(run.output.find("Cannot write the screenshot " + c.file.string()), std::string::npos) << run.output;
+    EXPECT_EQ(run.output.find("Screenshot written"), std::string::npos) << run.output;
+    if (c.file != "/dev/full") {
+      EXPECT_FALSE(std::filesystem::exists(c.file)) << "a broken picture is left behind";
+    }
+  }
+}
+
+// An X server of the test's own for as long as the object lives. Xvfb picks a free
+// display number itself and writes it to a pipe, so runs side by side cannot collide.
+class VirtualDisplay {
+ public:
+  VirtualDisplay() {
+    int fds[2];
+    if (::pipe(fds) != 0) return;
+    const std::string writeEnd = std::to_string(fds[1]);
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addclose(&actions, fds[0]);
+    posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
+    posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
+    std::vector<std::string> args{"Xvfb", "-displayfd", writeEnd, "-nolisten", "tcp", "-screen", "0", "1024x768x24"};
+    std::vector<char*> argv;
+    for (auto& a : args) argv.push_back(a.data());
+    argv.push_back(nullptr);
+    if (::posix_spawnp(&pid_, "Xvfb", &actions, nullptr, argv.data(), environ) != 0) pid_ = -1;
+    posix_spawn_file_actions_destroy(&actions);
+    ::close(fds[1]);
+    // The number comes once the server is ready; a server that cannot start closes the
+    // pipe. Waiting is bounded only so that a server that hangs does not hang the suite.
+    pollfd ready{fds[0], POLLIN, 0};
+    std::string number;
+    char c = 0;
+    while (pid_ > 0 && ::poll(&ready, 1, 20000) == 1 && ::read(fds[0], &c, 1) == 1 && c != '\n') number += c;
+    ::close(fds[0]);
+    if (!number.empty() && c == '\n') name_ = ":" + number;
+  }
+  ~VirtualDisplay() {
+    if (pid_ <= 0) return;
+    ::kill(pid_, SIGTERM);
+    ::waitpid(pid_, nullptr, 0);
+  }
+  VirtualDisplay(const VirtualDisplay&) = delete;
+  VirtualDisplay& operator=(const VirtualDisplay&) = delete;
+
+  // Empty when there is no Xvfb or it did not start.
+  const std::string& Name() const { return name_; }
+
+ private:
+  pid_t pid_ = -1;
+  std::string name_;
+};
+
+// Under X11 SDL reaches for the session bus and the font configuration, whose libraries
+// keep memory to the end; in a sanitized build the leak check of the app's exit must not
+// count them (the suppressions file), or every run would fail and a leak of the app's
+// own would go unseen among them.
+TEST(DesktopProgramTest, UnderAnXServerAScreenshotRunEndsCleanly) {
+  const VirtualDisplay display;
+  if (display.Name().empty()) GTEST_SKIP() << "no Xvfb to start an X server with";
+  TestSupport::TempDir dir;
+  const auto shot = dir / "x11.png";
+  // Drawn by SDL's own renderer: Mesa's GL driver is unloaded before the leak check, so
+  // what it keeps cannot be told by name from a leak of the app.
+  const ProgramRun run =
+      RunProgram("-u SDL_VIDEODRIVER DISPLAY=" + display.Name() +
+                     " SDL_RENDER_DRIVER=software SDL_FRAMEBUFFER_ACCELERATION=0 XDG_DATA_HOME=" + dir.Path().string(),
+                 "--size 640x360 --screenshot " + shot.string() + " --after 0.1");
+  EXPECT_EQ(run.exitCode, 0) << run.output;
+  EXPECT_TRUE(std::filesystem::is_regular_file(shot)) << run.output;
 }
 
 }  // namespace

@@ -34,6 +34,7 @@ TEST(DesktopOptionsTest, ReadsEveryOption) {
   EXPECT_EQ(DesktopOptions::Parse(std::vector<std::string>{"--size=1024X768"}).options.width, 1024);
   EXPECT_EQ(DesktopOptions::Parse(std::vector<std::string>{"--gallery"}).options.scene, "Gallery");
   EXPECT_TRUE(DesktopOptions::Parse(std::vector<std::string>{"-h"}).options.help);
+  EXPECT_DOUBLE_EQ(DesktopOptions::Parse(std::vector<std::string>{"--after", "86400"}).options.screenshotAfter, 86400);
 }
 
 TEST(DesktopOptionsTest, RefusesMistakesNamingThem) {
@@ -52,6 +53,8 @@ TEST(DesktopOptionsTest, RefusesMistakesNamingThem) {
       {{"--after", "soon"}, "soon"},
       {{"--after", "-1"}, "-1"},
       {{"--after", "nan"}, "nan"},
+      {{"--after", "2e12"}, "2e12"},  // seconds in ticks would not fit
+      {{"--after", "86400.5"}, "86400.5"},
       {{"--after"}, "--after"},
       {{"--scene"}, "--scene"},
       {{"--scene="}, "--scene"},
