@@ -4,7 +4,7 @@
 //     u32 key length, key bytes, i32 value
 //   u32 CRC-32 of everything before it
 // All numbers little-endian. Anything that does not match exactly (another file, a
-// truncated or altered one) decodes as none.
+// truncated or altered one, a key longer than Store::kMaxKeyLength) decodes as none.
 #pragma once
 
 #include <optional>

@@ -3,6 +3,7 @@
 
 #include <fstream>
 #include <sstream>
+#include <stdexcept>
 
 #include "engine/core/Application.h"
 #include "engine/core/Log.h"
@@ -11,8 +12,10 @@
 #include "support/TempDir.h"
 
 using Engine::FileStore;
+using testing::AllOf;
 using testing::ElementsAre;
 using testing::HasSubstr;
+using testing::Not;
 using TestSupport::TempDir;
 
 namespace {
@@ -100,6 +103,25 @@ TEST_F(FileStoreTest, UnchangedValuesAreNotWrittenAgain) {
   store.SetInt("MaxLevel", 3);
   store.DeleteKey("Absent");
   EXPECT_EQ(std::filesystem::last_write_time(file), written - std::chrono::hours(1));
+}
+
+TEST_F(FileStoreTest, OverlongKeyIsRefusedAndTheFileStaysReadable) {
+  FileStore store(file);
+  Engine::MemoryStore memory;
+  const std::string longest(Engine::Store::kMaxKeyLength, 'k');
+  const std::string overlong = "LevelStar" + std::string(Engine::Store::kMaxKeyLength, '7');
+  for (Engine::Store* s : std::initializer_list<Engine::Store*>{&store, &memory}) {
+    s->SetInt("MaxLevel", 6);
+    s->SetInt(longest, 1);
+    EXPECT_THAT(
+        [&] { s->SetInt(overlong, 2); },
+        testing::ThrowsMessage<std::invalid_argument>(
+            AllOf(HasSubstr("\"LevelStar777"), HasSubstr(std::to_string(overlong.size())), Not(HasSubstr(overlong)))));
+    EXPECT_FALSE(s->HasKey(overlong));
+  }
+  FileStore reopened(file);
+  EXPECT_EQ(reopened.AllEntries(), (Engine::MemoryStore::Entries{{longest, 1}, {"MaxLevel", 6}}));
+  EXPECT_TRUE(Engine::Log::Lines().empty()) << Engine::Log::Lines().front();
 }
 
 }  // namespace
