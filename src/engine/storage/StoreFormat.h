@@ -17,6 +17,10 @@ namespace Engine {
 
 class StoreFormat {
  public:
+  // No store file is larger: a reader need not look at more, and a writer must not
+  // write more. A real store holds a few dozen entries, well under a kilobyte.
+  static constexpr std::size_t kMaxFileBytes = 1 << 20;
+
   static std::string Encode(const MemoryStore::Entries& entries);
   static std::optional<MemoryStore::Entries> Decode(std::string_view bytes);
 };
