@@ -1,6 +1,20 @@
 #include "engine/storage/MemoryStore.h"
 
+#include <stdexcept>
+
 namespace Engine {
+namespace {
+
+// The start of a key for a message, not cut inside a UTF-8 sequence.
+std::string Shortened(const std::string& key) {
+  constexpr std::size_t kShown = 40;
+  if (key.size() <= kShown) return key;
+  std::size_t cut = kShown;
+  while (cut > 0 && (static_cast<unsigned char>(key[cut]) & 0xC0) == 0x80) --cut;
+  return key.substr(0, cut) + "...";
+}
+
+}  // namespace
 
 std::int32_t MemoryStore::GetInt(const std::string& key, std::int32_t defaultValue) const {
   auto it = entries_.find(key);
@@ -8,6 +22,9 @@ std::int32_t MemoryStore::GetInt(const std::string& key, std::int32_t defaultVal
 }
 
 void MemoryStore::SetInt(const std::string& key, std::int32_t value) {
+  if (key.size() > kMaxKeyLength)
+    throw std::invalid_argument("Store: the key \"" + Shortened(key) + "\" has " + std::to_string(key.size()) +
+                                " bytes; a key may have at most " + std::to_string(kMaxKeyLength));
   auto [it, inserted] = entries_.try_emplace(key, value);
   if (!inserted) {
     if (it->second == value) return;

@@ -1,5 +1,5 @@
 // Prefs: the app's way to its persistent store of named integers. The backend installs
-// the store at start-up (the desktop: a FileStore at StorePaths::DesktopStoreFile());
+// the store at start-up (the desktop: FileStore::Owned at StorePaths::DesktopStoreFile());
 // until then, and after every reset, it is an empty MemoryStore.
 #pragma once
 

@@ -3,6 +3,7 @@
 // desktop: every change is on disk before the call returns).
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 
@@ -10,6 +11,10 @@ namespace Engine {
 
 class Store {
  public:
+  // The longest key a store file can read back; SetInt refuses a longer one with
+  // std::invalid_argument, so that one bad key cannot make the whole file unreadable.
+  static constexpr std::size_t kMaxKeyLength = 4096;
+
   virtual ~Store() = default;
   virtual std::int32_t GetInt(const std::string& key, std::int32_t defaultValue = 0) const = 0;
   virtual void SetInt(const std::string& key, std::int32_t value) = 0;

@@ -4,9 +4,11 @@
 // another std::exception) on failure.
 #pragma once
 
+#include <cstddef>
 #include <filesystem>
 #include <memory>
 #include <optional>
+#include <stdexcept>
 #include <string>
 
 namespace Engine {
@@ -16,13 +18,34 @@ class StoreFileSystem {
   using Path = std::filesystem::path;
   virtual ~StoreFileSystem() = default;
 
-  // The whole file, or none when it does not exist.
-  virtual std::optional<std::string> Read(const Path& file) = 0;
+  // Thrown by Read when the path holds something that cannot be a store: a folder, a
+  // pipe, a device, a file too large.
+  class NotAStoreFile : public std::runtime_error {
+   public:
+    using std::runtime_error::runtime_error;
+  };
+
+  // An advisory lock, held until it is destroyed or the process ends (however it ends).
+  class Lock {
+   public:
+    virtual ~Lock() = default;
+    // False once the locked file is no longer at its path (it or its folder was
+    // removed): someone else could lock a new one there.
+    virtual bool Held() = 0;
+  };
+
+  // The whole file, or none when it does not exist. Never waits on what is at the path,
+  // and reads no more than `maxBytes`: anything else than a regular file of at most that
+  // size throws NotAStoreFile.
+  virtual std::optional<std::string> Read(const Path& file, std::size_t maxBytes) = 0;
   virtual bool Exists(const Path& file) = 0;
+  // Makes the folder and its parents where they are missing.
   virtual void CreateFolders(const Path& folder) = 0;
 
-  // Creates or truncates `file` and writes `bytes`; they may still sit in a buffer.
-  virtual void Write(const Path& file, const std::string& bytes) = 0;
+  // Creates a new temporary file beside `file`, under a name that no other writer uses
+  // at the same time, and writes `bytes` to it; they may still sit in a buffer. Returns
+  // the temporary file's path.
+  virtual Path WriteTemporary(const Path& file, const std::string& bytes) = 0;
   // Hands the buffered bytes of a written file to the operating system.
   virtual void Flush(const Path& file) = 0;
   // Waits until the file's bytes are on the disk, and closes it.
@@ -33,6 +56,13 @@ class StoreFileSystem {
   virtual void SyncFolder(const Path& folder) = 0;
   // Drops a file that was being written (after a failure); no error if it is gone.
   virtual void Discard(const Path& file) = 0;
+  // Drops the temporary files that writers stopped mid-write (killed, or by a power
+  // cut) left beside `file`; keeps the ones this file system is still writing.
+  virtual void DiscardTemporaries(const Path& file) = 0;
+
+  // Takes the lock on `file` (made when missing) if no one else holds it; none when
+  // someone does.
+  virtual std::unique_ptr<Lock> TryLock(const Path& file) = 0;
 
   // The real file system.
   static std::shared_ptr<StoreFileSystem> Posix();

@@ -8,7 +8,6 @@ namespace Engine {
 namespace {
 
 constexpr std::string_view kMagic = "TVSTORE1";
-constexpr std::size_t kMaxKeyLength = 4096;
 
 void PutU32(std::string& out, std::uint32_t v) {
   for (int i = 0; i < 4; ++i) out.push_back(static_cast<char>((v >> (8 * i)) & 0xFF));
@@ -66,7 +65,8 @@ std::optional<MemoryStore::Entries> StoreFormat::Decode(std::string_view bytes) 
   for (std::uint32_t i = 0; i < count; ++i) {
     std::uint32_t length = 0, value = 0;
     std::string_view key;
-    if (!in.U32(length) || length > kMaxKeyLength || !in.Bytes(length, key) || !in.U32(value)) return std::nullopt;
+    if (!in.U32(length) || length > Store::kMaxKeyLength || !in.Bytes(length, key) || !in.U32(value))
+      return std::nullopt;
     if (!entries.emplace(std::string(key), static_cast<std::int32_t>(value)).second) return std::nullopt;
   }
   if (!in.AtEnd()) return std::nullopt;

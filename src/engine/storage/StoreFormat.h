@@ -4,7 +4,7 @@
 //     u32 key length, key bytes, i32 value
 //   u32 CRC-32 of everything before it
 // All numbers little-endian. Anything that does not match exactly (another file, a
-// truncated or altered one) decodes as none.
+// truncated or altered one, a key longer than Store::kMaxKeyLength) decodes as none.
 #pragma once
 
 #include <optional>
@@ -17,6 +17,10 @@ namespace Engine {
 
 class StoreFormat {
  public:
+  // No store file is larger: a reader need not look at more, and a writer must not
+  // write more. A real store holds a few dozen entries, well under a kilobyte.
+  static constexpr std::size_t kMaxFileBytes = 1 << 20;
+
   static std::string Encode(const MemoryStore::Entries& entries);
   static std::optional<MemoryStore::Entries> Decode(std::string_view bytes);
 };

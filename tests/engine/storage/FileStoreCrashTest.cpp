@@ -3,6 +3,7 @@
 // app has buffered, what the system holds and what has reached the disk.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 #include <vector>
 
@@ -22,18 +23,21 @@ struct SimulatedCrash {};
 
 class ModelDisk : public StoreFileSystem {
  public:
-  std::optional<std::string> Read(const Path& file) override {
+  std::optional<std::string> Read(const Path& file, std::size_t) override {
     auto it = names_.find(file);
     if (it == names_.end()) return std::nullopt;
     return files_[it->second].cached;
   }
   bool Exists(const Path& file) override { return names_.contains(file); }
   void CreateFolders(const Path&) override {}
-  void Write(const Path& file, const std::string& bytes) override {
+  Path WriteTemporary(const Path& file, const std::string& bytes) override {
     Step("Write");
+    Path temp = file;
+    temp += ".tmp-" + std::to_string(files_.size());
     files_.push_back({});
-    names_[file] = files_.size() - 1;
+    names_[temp] = files_.size() - 1;
     buffered_[files_.size() - 1] = bytes;
+    return temp;
   }
   void Flush(const Path& file) override {
     Step("Flush");
@@ -56,6 +60,17 @@ class ModelDisk : public StoreFileSystem {
     namesOnDisk_ = names_;
   }
   void Discard(const Path& file) override { names_.erase(file); }
+  void DiscardTemporaries(const Path& file) override {
+    std::erase_if(names_, [&](const auto& name) { return IsTemporary(file, name.first); });
+  }
+  std::unique_ptr<Lock> TryLock(const Path&) override {
+    if (locked_) return nullptr;
+    return std::make_unique<ModelLock>(locked_);
+  }
+
+  bool HasTemporaries(const Path& file) const {
+    return std::any_of(names_.begin(), names_.end(), [&](const auto& name) { return IsTemporary(file, name.first); });
+  }
 
   void CrashBefore(std::string step) { crashBefore_ = std::move(step); }
 
@@ -74,6 +89,19 @@ class ModelDisk : public StoreFileSystem {
   }
 
  private:
+  class ModelLock : public Lock {
+   public:
+    explicit ModelLock(bool& locked) : locked_(locked) { locked_ = true; }
+    ~ModelLock() override { locked_ = false; }
+    bool Held() override { return true; }
+
+   private:
+    bool& locked_;
+  };
+  static bool IsTemporary(const Path& file, const Path& name) {
+    return name.string().starts_with(file.string() + ".tmp-");
+  }
+
   struct File {
     std::string cached;  // what the system holds
     std::string onDisk;  // what survives a power cut
@@ -86,6 +114,7 @@ class ModelDisk : public StoreFileSystem {
   std::map<Path, std::size_t> names_, namesOnDisk_;
   std::map<std::size_t, std::string> buffered_;
   std::string crashBefore_;
+  bool locked_ = false;
 };
 
 enum class Outcome { AppCrash, PowerCutOldNames, PowerCutNewNames };
@@ -117,12 +146,12 @@ TEST_P(FileStoreCrashTest, OldOrNewValuesSurviveNeverADamagedFile) {
     SCOPED_TRACE(static_cast<int>(outcome));
     auto disk = std::make_shared<ModelDisk>();
     {
-      FileStore store(file, disk);
-      store.SetInt("LevelStar1", 2);
-      store.SetInt("MaxLevel", 3);
+      auto store = FileStore::Owned(file, disk);
+      store->SetInt("LevelStar1", 2);
+      store->SetInt("MaxLevel", 3);
       disk->CrashBefore(c.crashBefore);
       try {
-        store.SetInt("MaxLevel", 4);
+        store->SetInt("MaxLevel", 4);
       } catch (const SimulatedCrash&) {
       }
     }
@@ -141,12 +170,14 @@ TEST_P(FileStoreCrashTest, OldOrNewValuesSurviveNeverADamagedFile) {
                         : outcome == Outcome::PowerCutOldNames ? c.afterPowerCutOldNames
                                                                : c.afterPowerCutNewNames;
     Engine::Log::Clear();
-    FileStore reopened(file, disk);
-    EXPECT_EQ(reopened.AllEntries(), expected == Survivor::Old ? kOld : kNew);
+    auto reopened = FileStore::Owned(file, disk);
+    EXPECT_EQ(reopened->AllEntries(), expected == Survivor::Old ? kOld : kNew);
     EXPECT_FALSE(disk->Exists(file.string() + ".damaged"));
     EXPECT_TRUE(Engine::Log::Lines().empty());
+    // The temporary file of the interrupted write does not pile up.
+    EXPECT_FALSE(disk->HasTemporaries(file));
     // And the store goes on working over whatever the crash left behind.
-    reopened.SetInt("CurrentLevel", 5);
+    reopened->SetInt("CurrentLevel", 5);
     EXPECT_EQ(FileStore(file, disk).GetInt("CurrentLevel"), 5);
   }
 }

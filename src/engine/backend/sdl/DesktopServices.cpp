@@ -30,8 +30,10 @@ void DesktopServices::Install() {
   }
   DeviceLocale::Install(std::make_shared<EnvironmentLocale>());
   SystemVolume::Install(std::make_shared<DesktopVolume>());
+  // The store of an earlier install lets go of the file before the new one takes it.
+  Prefs::Install(nullptr);
   try {
-    Prefs::Install(std::make_shared<FileStore>(StorePaths::DesktopStoreFile()));
+    Prefs::Install(FileStore::Owned(StorePaths::DesktopStoreFile()));
   } catch (const std::exception& e) {
     // Without a home folder the app still runs; progress lasts until it quits.
     Log::Write(std::string("Store: ") + e.what() + "; progress is kept in memory only");

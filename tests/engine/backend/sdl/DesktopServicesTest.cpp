@@ -11,6 +11,7 @@
 #include "engine/core/Log.h"
 #include "engine/device/DeviceLocale.h"
 #include "engine/resources/Resources.h"
+#include "engine/storage/FileStore.h"
 #include "engine/storage/Prefs.h"
 #include "support/TempDir.h"
 
@@ -44,6 +45,31 @@ TEST_F(DesktopServicesTest, ProgressOutlivesTheRunInTheUsersDataFolder) {
   EXPECT_EQ(Prefs::GetInt("LevelStar3"), 2);
   EXPECT_FALSE(Prefs::HasKey("CurrentLevel"));
   EXPECT_EQ(Prefs::GetInt("FreeModeTutorial", -1), -1);
+}
+
+TEST_F(DesktopServicesTest, ASecondRunningAppShowsTheProgressButSavesNothing) {
+  TestSupport::TempDir data;
+  EnvGuard xdg("XDG_DATA_HOME", data.Path().string());
+  const auto file = data / "tarnvale/progress.store";
+  auto running = Engine::FileStore::Owned(file);
+  running->SetInt("MaxLevel", 7);
+
+  Engine::Log::Clear();
+  DesktopServices::Install();
+  EXPECT_EQ(Prefs::GetInt("MaxLevel"), 7);
+  EXPECT_EQ(Engine::Log::CountStartingWith("Store: another running copy of the app owns " + file.string()), 1);
+  Prefs::SetInt("MaxLevel", 1);
+  Prefs::SetInt("LevelStar1", 3);
+  EXPECT_EQ(Engine::FileStore(file).AllEntries(), (Engine::MemoryStore::Entries{{"MaxLevel", 7}}));
+
+  // Once the first app has quit, the next start saves again; so does a second install
+  // in the same run, which takes over from the first.
+  Engine::Application::Reset();
+  running.reset();
+  DesktopServices::Install();
+  DesktopServices::Install();
+  Prefs::SetInt("LevelStar1", 2);
+  EXPECT_EQ(Engine::FileStore(file).AllEntries(), (Engine::MemoryStore::Entries{{"LevelStar1", 2}, {"MaxLevel", 7}}));
 }
 
 TEST_F(DesktopServicesTest, WithoutXdgDataHomeTheStoreIsUnderTheHomeFolder) {
