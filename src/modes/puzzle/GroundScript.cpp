@@ -6,6 +6,7 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/RectTransform.h"
+#include "modes/controls/BottomUiScript.h"
 #include "modes/puzzle/DragonScript.h"
 #include "modes/puzzle/EndLevelPopupPanelScript.h"
 #include "modes/puzzle/FireCounterScript.h"
@@ -15,7 +16,6 @@
 #include "modes/puzzle/PuzzleContainerScript.h"
 #include "modes/puzzle/SequenceScript.h"
 #include "modes/puzzle/ShieldScript.h"
-#include "ui/BottomUiScript.h"
 
 namespace Tarnvale::PuzzleMode {
 namespace {

@@ -7,11 +7,11 @@
 #include "audio/SfxKeys.h"
 #include "audio/SfxPlayerScript.h"
 
+#include "modes/controls/BottomUiScript.h"
 #include "modes/puzzle/EndLevelPopupPanelScript.h"
 #include "modes/puzzle/GameControllerScript.h"
 #include "modes/puzzle/GameInfo.h"
 #include "modes/puzzle/GroundScript.h"
-#include "ui/BottomUiScript.h"
 
 namespace Tarnvale::PuzzleMode {
 

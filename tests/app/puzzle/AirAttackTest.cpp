@@ -2,7 +2,7 @@
 
 #include "GroundFixture.h"
 #include "engine/audio/AudioSource.h"
-#include "ui/BottomUiScript.h"
+#include "modes/controls/BottomUiScript.h"
 
 namespace PuzzleTest {
 namespace {

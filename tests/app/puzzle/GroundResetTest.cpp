@@ -5,9 +5,9 @@
 
 #include "GroundFixture.h"
 #include "engine/audio/AudioSource.h"
+#include "modes/controls/BottomUiScript.h"
 #include "modes/puzzle/EndLevelPopupPanelScript.h"
 #include "modes/puzzle/GameControllerScript.h"
-#include "ui/BottomUiScript.h"
 
 namespace PuzzleTest {
 namespace {

@@ -4,9 +4,9 @@
 
 #include "GroundFixture.h"
 #include "engine/backend/headless/Loudspeaker.h"
+#include "modes/controls/BottomUiScript.h"
 #include "modes/puzzle/EndLevelPopupPanelScript.h"
 #include "modes/puzzle/GameControllerScript.h"
-#include "ui/BottomUiScript.h"
 
 namespace PuzzleTest {
 namespace {
