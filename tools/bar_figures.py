@@ -614,6 +614,15 @@ def background_drawing():
                 for kind in ("line", "fill"):
                     out_slots[f"{name}-{kind}{i + 1}"] = {"alpha": fade(start, start + 0.4)}
         out_slots["sun"] = {"alpha": fade(0.2, 0.7)}
+        # Frozen at its start, before the screen opens, the drawing shows nothing yet.
+        hills_from = dict(order)["hills"]
+        for name in ("hill-back-left", "hill-back-right", "hill-front"):
+            out_slots[name] = {"alpha": fade(hills_from, hills_from + 0.3)}
+        for i in range(4):
+            out_slots[f"tree{i + 1}"] = {"alpha": fade(hills_from + 0.2, hills_from + 0.5)}
+        for kind in ("grid-v", "grid-h"):
+            for i in range(len(range(-880, 881, 160)) if kind == "grid-v" else len(range(-480, 481, 160))):
+                out_slots[f"{kind}{i + 1}"] = {"alpha": fade(0, 0.3)}
         return out_parts, out_slots
 
     free_parts, free_slots = appear([("hills", 0.05), ("mill", 0.35), ("workshop", 0.5), ("cloud1", 0.45),

@@ -352,7 +352,7 @@ METER_BARS = 11
 def meter():
     """The title panel: a light plate for the title above a row of level bars."""
     parts = [{"name": "root"}, {"name": "panel", "parent": "root"}]
-    slots = [slot("shadow", "root"), slot("panel", "panel"), slot("plate", "panel"), slot("window", "panel")]
+    slots = [slot("shadow", "panel"), slot("panel", "panel"), slot("plate", "panel"), slot("window", "panel")]
     attachments = {
         "shadow": {"shadow": rectangle(420, 160, "#0d3b6640", 42, y=-8)},
         "panel": {"panel": rectangle(420, 160, SKY, 42, INK, 8)},
@@ -453,7 +453,7 @@ def selection():
     until the code shows the bright highlight of that name."""
     parts = [{"name": "root"}, {"name": "panel", "parent": "root"}, {"name": "scan", "parent": "panel", "x": -150},
              {"name": "drawing", "parent": "panel"}]
-    slots = [slot("shadow", "root"), slot("panel", "panel")]
+    slots = [slot("shadow", "panel"), slot("panel", "panel")]
     attachments = {
         "shadow": {"shadow": rectangle(360, 260, "#0d3b6640", 40, y=-8)},
         "panel": {"panel": rectangle(360, 260, SKY_DEEP, 40, INK, 8)},
@@ -522,7 +522,7 @@ def dragon_base():
     """A round stand: its top, its side with a row of lights, and a ring that spreads
     over the top while an action is sent."""
     parts = [{"name": "root"}, {"name": "stand", "parent": "root"}, {"name": "wave", "parent": "stand", "y": 14}]
-    slots = [slot("shadow", "root"), slot("bottom", "stand"), slot("side", "stand"), slot("edge-left", "stand", "edge"),
+    slots = [slot("shadow", "stand"), slot("bottom", "stand"), slot("side", "stand"), slot("edge-left", "stand", "edge"),
              slot("edge-right", "stand", "edge")]
     attachments = {
         "shadow": {"shadow": ellipse(620, 96, "#0d3b6640", y=-62)},

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <iterator>
 #include <set>
 #include <string>
@@ -262,6 +263,36 @@ INSTANTIATE_TEST_SUITE_P(Rings, LoadingRingTest,
                          ::testing::Values(Ring{"ButtonRing", "figures/free/loading-ring", 20},
                                            Ring{"CentralDial", "figures/free/loading", 24}),
                          [](const ::testing::TestParamInfo<Ring>& ring) { return std::string(ring.param.name); });
+
+TEST_F(ActivityFiguresTest, FrozenAtTheStartOfTheirAppearanceFiguresShowNothing) {
+  // These wait, frozen on the first moment of their appearance, for the screen's
+  // staged opening; until then nothing of them may be seen.
+  const std::vector<std::pair<const char*, const char*>> openings = {
+      {"figures/free/action-block", "appear-free"},
+      {"figures/free/loading", "appear"},
+      {"figures/free/line", "appear"},
+      {"figures/free/meter", "appear"},
+      {"figures/free/selection", "appear"},
+      {"figures/free/dragon-base", "appear"},
+      {"figures/bars/categories", "appear"},
+      {"figures/bars/wheel", "appear_add"},
+      {"figures/bars/background-drawing", "appear-free"},
+      {"figures/bars/background-drawing", "appear-sequence"},
+  };
+  for (const auto& [figure, animation] : openings) {
+    const auto data = Load(figure);
+    if (!data) continue;
+    Engine::Skeleton skeleton(data);
+    Engine::AnimationState state(data);
+    state.SetAnimation(0, animation, false);
+    state.Update(0);
+    state.Apply(skeleton);
+    for (const auto& placed : skeleton.Placements()) {
+      const float area = std::abs(placed.transform.a * placed.transform.d - placed.transform.b * placed.transform.c);
+      EXPECT_LT(area, 1e-6f) << figure << ": " << animation << " shows " << data->Slots()[placed.slot].name;
+    }
+  }
+}
 
 TEST_F(ActivityFiguresTest, EachDragonTrackLightsOnlyItsOwnPart) {
   const auto dragon = Load("figures/free/dragon");
