@@ -11,10 +11,9 @@ JSON it writes:
     python3 tools/popup_figures.py
 """
 
-import math
 import pathlib
 
-from figure_shapes import ellipse, key, pulse, scale_pulse, write_figure
+from figure_shapes import arc_band, ellipse, key, polygon, pulse, rectangle, scale_pulse, slot, write_figure
 
 OUT = pathlib.Path(__file__).resolve().parent.parent / "assets" / "figures" / "popups"
 
@@ -30,40 +29,6 @@ GREEN_DARK = "#3d7f2a"
 
 BOX_WIDTH = 1280
 BOX_HEIGHT = 780
-
-
-def rectangle(w, h, fill, radius=0, outline=None, width=0, x=0, y=0, rotation=0):
-    a = {"type": "rectangle", "width": w, "height": h, "cornerRadius": radius, "fill": fill, "x": x, "y": y}
-    if rotation:
-        a["rotation"] = rotation
-    if outline:
-        a.update({"outline": outline, "outlineWidth": width})
-    return a
-
-
-def polygon(points, fill, outline=None, width=0):
-    a = {"type": "polygon", "points": [[round(x, 2), round(y, 2)] for x, y in points], "fill": fill}
-    if outline:
-        a.update({"outline": outline, "outlineWidth": width})
-    return a
-
-
-def arc_band(cx, cy, radius, thickness, start, end, steps=16):
-    """A thick arc from `start` to `end` degrees (counter-clockwise from east) as a polygon."""
-    outer = [(cx + (radius + thickness / 2) * math.cos(math.radians(start + (end - start) * i / steps)),
-              cy + (radius + thickness / 2) * math.sin(math.radians(start + (end - start) * i / steps)))
-             for i in range(steps + 1)]
-    inner = [(cx + (radius - thickness / 2) * math.cos(math.radians(end - (end - start) * i / steps)),
-              cy + (radius - thickness / 2) * math.sin(math.radians(end - (end - start) * i / steps)))
-             for i in range(steps + 1)]
-    return outer + inner
-
-
-def slot(name, part, attachment=None, color=None):
-    s = {"name": name, "part": part, "attachment": attachment or name}
-    if color:
-        s["color"] = color
-    return s
 
 
 def write(name, figure):

@@ -1,0 +1,366 @@
+// The figures of Free Mode and of the controls shared by the activities hold what their
+// code asks of them: the animations with the lengths the code counts on, the events at
+// their moments, the action pictures and the slots it swaps. Beyond the names: a
+// loading ring emptied from any point shows the fill it had reached there, the parts of
+// the dragon are lit each by its own track, and no animation takes over a slot that the
+// code fills or a pose that a held animation leaves behind.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <iterator>
+#include <set>
+#include <string>
+#include <tuple>
+#include <vector>
+
+#include "engine/backend/headless/Harness.h"
+#include "engine/figure/AnimationState.h"
+#include "engine/figure/FigureData.h"
+#include "engine/figure/Skeleton.h"
+#include "engine/resources/Resources.h"
+#include "signalling/DragonAction.h"
+
+namespace {
+
+using Engine::FigureData;
+using Tarnvale::DragonAction;
+
+constexpr float kAnyLength = 0;  // an animation whose length the code does not count on
+
+struct Expected {
+  const char* figure;
+  std::vector<std::pair<std::string, float>> animations;
+  std::vector<std::tuple<std::string, std::string, float>> events;  // animation, event, about when
+};
+
+const std::vector<Expected>& Figures() {
+  static const std::vector<Expected> figures = {
+      {"figures/free/action-block", {{"appear-free", 0.5f}, {"loop-free", 2.0f}, {"press-free", kAnyLength}}, {}},
+      {"figures/free/loading-ring", {{"start", 1.5f}, {"stop", 1.5f}, {"sending_add", kAnyLength}}, {}},
+      {"figures/free/loading",
+       {{"appear", 0.8f}, {"loop", kAnyLength}, {"start", 1.5f}, {"stop", 1.5f}, {"sending_add", kAnyLength}},
+       {}},
+      {"figures/free/loading-action", {{"off", 0.2f}, {"on", 0.3f}}, {}},
+      {"figures/free/line", {{"appear", 1.0f}, {"loop", kAnyLength}}, {}},
+      {"figures/free/meter",
+       {{"appear", 1.0f}, {"loop", kAnyLength}, {"press_add", kAnyLength}},
+       {{"appear", "appear-selezione", 0.6f}}},
+      {"figures/free/selection", {{"appear", 0.8f}, {"loop", kAnyLength}}, {}},
+      {"figures/free/dragon-base",
+       {{"appear", 0.8f}, {"loop", kAnyLength}, {"sending", kAnyLength}},
+       {{"appear", "drago-appear", 0.4f}}},
+      {"figures/free/dragon",
+       {{"setup", kAnyLength}, {"body", kAnyLength}, {"wings", kAnyLength}, {"tail", kAnyLength}, {"head", 1.0f}},
+       {}},
+      {"figures/bars/bottom-bar",
+       {{"loop-play-off", kAnyLength},
+        {"loop-play", kAnyLength},
+        {"play-game", 0.4f},
+        {"play-sequence", 0.4f},
+        {"loop-stop-off", kAnyLength},
+        {"loop-stop", kAnyLength},
+        {"loop-play-sequence", kAnyLength},
+        {"stop-free", 0.3f},
+        {"stop-game", 0.5f},
+        {"stop-sequence", 0.5f},
+        {"level-menu", kAnyLength}},
+       {{"stop-game", "ruota-disappear", 0.2f}, {"stop-sequence", "ruota-disappear", 0.2f}}},
+      {"figures/bars/categories",
+       {{"appear", 0.6f},
+        {"active1", kAnyLength},
+        {"active2", kAnyLength},
+        {"active3", kAnyLength},
+        {"active4", kAnyLength}},
+       {}},
+      {"figures/bars/wheel", {{"loop", kAnyLength}, {"appear_add", 0.35f}, {"disappear_add", 0.45f}}, {}},
+      {"figures/bars/top-bar",
+       {{"loop", kAnyLength}, {"loop-off", kAnyLength}, {"tap-home_add", 0.3f}, {"tap-audio_add", 0.3f}},
+       {}},
+      {"figures/bars/tutorial-button", {{"loop", kAnyLength}}, {}},
+      {"figures/bars/background-drawing",
+       {{"appear-free", 1.2f},
+        {"loop-free", kAnyLength},
+        {"appear-sequence", 1.2f},
+        {"loop-sequence", kAnyLength},
+        {"play-sequence", kAnyLength}},
+       {{"appear-free", "appear-free", 0.6f}}},
+      {"figures/bars/red-light",
+       {{"loop1", kAnyLength}, {"loop2", kAnyLength}, {"light1_add", 0.6f}, {"light2_add", 0.6f}},
+       {}},
+  };
+  return figures;
+}
+
+class ActivityFiguresTest : public ::testing::Test {
+ protected:
+  static std::shared_ptr<const FigureData> Load(const std::string& path) {
+    auto data = Engine::Resources::Load<FigureData>(path);
+    EXPECT_TRUE(data) << path;
+    return data;
+  }
+  static const Engine::SlotData* SlotOf(const FigureData& data, const std::string& name) {
+    const int s = data.FindSlot(name);
+    return s < 0 ? nullptr : &data.Slots()[static_cast<std::size_t>(s)];
+  }
+  static void ExpectAttachments(const FigureData& data, const std::string& slot, const std::vector<std::string>& names,
+                                const std::string& shownAtFirst) {
+    const Engine::SlotData* s = SlotOf(data, slot);
+    ASSERT_NE(s, nullptr) << data.Source() << ": slot " << slot;
+    for (const auto& name : names)
+      EXPECT_GE(s->FindAttachment(name), 0) << data.Source() << ": " << slot << "/" << name;
+    const std::string first =
+        s->defaultAttachment < 0 ? "" : s->attachments[static_cast<std::size_t>(s->defaultAttachment)].name;
+    EXPECT_EQ(first, shownAtFirst) << data.Source() << ": " << slot;
+  }
+  static std::vector<std::string> PictureNames(const std::string& prefix = "") {
+    std::vector<std::string> names;
+    for (int a = static_cast<int>(DragonAction::ActionType::Up);
+         a <= static_cast<int>(DragonAction::ActionType::Reject); ++a)
+      names.push_back(prefix +
+                      DragonAction::GetAttachmentFromActionType(static_cast<DragonAction::ActionType>(a)).value());
+    return names;
+  }
+  // Every pose channel that the animation writes (see Animation.h for the layout).
+  static std::set<int> Channels(const Engine::Animation& animation) {
+    std::set<int> out;
+    for (const auto& line : animation.timelines) {
+      if (line.kind == Engine::TimelineKind::Attachment) continue;
+      for (int c = line.channel; c < line.channel + line.Width(); ++c) out.insert(c);
+    }
+    return out;
+  }
+  static std::set<std::string> ColouredSlots(const FigureData& data, const std::string& animation) {
+    std::set<std::string> out;
+    for (const auto& line : data.GetAnimation(animation).timelines)
+      if (line.kind == Engine::TimelineKind::Color || line.kind == Engine::TimelineKind::Alpha)
+        out.insert(data.Slots()[static_cast<std::size_t>(line.target)].name);
+    return out;
+  }
+
+  Engine::Headless::Harness harness;
+};
+
+TEST_F(ActivityFiguresTest, AnimationsHaveTheLengthsAndEventsTheCodeCountsOn) {
+  for (const Expected& expected : Figures()) {
+    const auto data = Load(expected.figure);
+    if (!data) continue;
+    for (const auto& [name, length] : expected.animations) {
+      const Engine::Animation* animation = data->FindAnimation(name);
+      ASSERT_NE(animation, nullptr) << expected.figure << ": " << name;
+      if (length == kAnyLength)
+        EXPECT_GT(animation->duration, 0) << expected.figure << ": " << name;
+      else
+        EXPECT_NEAR(animation->duration, length, 1e-5) << expected.figure << ": " << name;
+    }
+    for (const auto& [animation, event, when] : expected.events) {
+      const auto& events = data->GetAnimation(animation).events;
+      auto it = std::find_if(events.begin(), events.end(), [&](const auto& e) { return e.name == event; });
+      ASSERT_NE(it, events.end()) << expected.figure << ": " << animation << " has no event " << event;
+      EXPECT_NEAR(it->time, when, 0.1) << expected.figure << ": " << event;
+    }
+    EXPECT_EQ(data->DefaultMix(), 0) << expected.figure << ": queued animations would start early";
+  }
+}
+
+TEST_F(ActivityFiguresTest, EveryActionHasItsPictureOnTheBlockAndInTheIndicator) {
+  const auto block = Load("figures/free/action-block");
+  const auto indicator = Load("figures/free/loading-action");
+  ASSERT_TRUE(block && indicator);
+  ExpectAttachments(*block, "azione", PictureNames(), "forward");
+  ExpectAttachments(*indicator, "carica-azioni", PictureNames("carica-"), "");
+}
+
+TEST_F(ActivityFiguresTest, SlotsTheCodeSwaps) {
+  const auto dragon = Load("figures/free/dragon");
+  const auto selection = Load("figures/free/selection");
+  const auto tabs = Load("figures/bars/categories");
+  ASSERT_TRUE(dragon && selection && tabs);
+  ExpectAttachments(*dragon, "occhio", {"occhio-verde", "occhio-rosso"}, "occhio-verde");
+  for (const char* n : {"1", "2", "3"})
+    ExpectAttachments(*dragon, std::string("luce-bocca") + n,
+                      {std::string("luce-bocca-verde") + n, std::string("luce-bocca-rossa") + n},
+                      std::string("luce-bocca-verde") + n);
+  // The schematic's highlights are hidden until an action lights them.
+  for (const char* part : {"drago-zampe", "drago-ali", "drago-corpo", "drago-testa", "drago-coda", "sensore"})
+    ExpectAttachments(*selection, part, {part}, "");
+  ExpectAttachments(*tabs, "icona-motori", {"icona-motori", "icona-mix"}, "icona-motori");
+  ExpectAttachments(*tabs, "icona-effetti", {"icona-effetti"}, "icona-effetti");
+  ExpectAttachments(*tabs, "icona-reazioni", {"icona-reazioni"}, "icona-reazioni");
+}
+
+TEST_F(ActivityFiguresTest, TabsThreeAndFourAreWhollyTheirIconSlots) {
+  // Sequence Mode empties the two slots, and nothing of those tabs may stay behind.
+  const auto tabs = Load("figures/bars/categories");
+  ASSERT_TRUE(tabs);
+  for (const char* part : {"tab3", "tab4"}) {
+    const int p = tabs->FindPart(part);
+    ASSERT_GE(p, 0) << part;
+    for (const auto& slot : tabs->Slots()) {
+      if (slot.part != p || slot.name == "icona-effetti" || slot.name == "icona-reazioni") continue;
+      // Only the selection frame, which shows while that tab is the selected one.
+      EXPECT_EQ(slot.color.a, 0) << part << ": slot " << slot.name << " shows at rest";
+      for (const char* animation : {"appear", "active1", "active2"})
+        EXPECT_FALSE(ColouredSlots(*tabs, animation).count(slot.name)) << animation << " shows " << slot.name;
+    }
+  }
+}
+
+struct Ring {
+  const char* name;
+  const char* figure;
+  int segments;
+};
+
+class LoadingRingTest : public ActivityFiguresTest, public ::testing::WithParamInterface<Ring> {
+ protected:
+  // The alpha of every slot after `animation` has played for `seconds`.
+  std::vector<float> AlphasAt(const std::shared_ptr<const FigureData>& data, const char* animation, double seconds) {
+    Engine::Skeleton skeleton(data);
+    Engine::AnimationState state(data);
+    state.SetAnimation(0, animation, false);
+    state.Update(seconds);
+    state.Apply(skeleton);
+    std::vector<float> alphas;
+    for (int i = 0; i < skeleton.SlotCount(); ++i) alphas.push_back(skeleton.GetSlot(i).color.a);
+    return alphas;
+  }
+  int Lit(const std::vector<float>& alphas, const FigureData& data) {
+    int lit = 0;
+    for (std::size_t i = 0; i < alphas.size(); ++i)
+      if (data.Slots()[i].name.rfind("segment", 0) == 0 && alphas[i] > 0.5f) ++lit;
+    return lit;
+  }
+};
+
+TEST_P(LoadingRingTest, StoppingAtTheRestOfTheTimeEmptiesFromWhereTheFillWas) {
+  const auto data = Load(GetParam().figure);
+  ASSERT_TRUE(data);
+  for (double t : {0.0, 0.1, 0.4, 0.75, 1.1, 1.2, 1.45, 1.5}) {
+    const auto filling = AlphasAt(data, "start", t), emptying = AlphasAt(data, "stop", 1.5 - t);
+    ASSERT_EQ(filling.size(), emptying.size());
+    for (std::size_t i = 0; i < filling.size(); ++i)
+      EXPECT_NEAR(filling[i], emptying[i], 1e-3) << "at " << t << ", slot " << data->Slots()[i].name;
+  }
+}
+
+TEST_P(LoadingRingTest, FillsSegmentBySegmentOverOneAndAHalfSeconds) {
+  const auto data = Load(GetParam().figure);
+  ASSERT_TRUE(data);
+  const int segments = GetParam().segments;
+  EXPECT_EQ(Lit(AlphasAt(data, "start", 0), *data), 0);
+  int before = 0;
+  for (int step = 1; step <= 15; ++step) {
+    const int lit = Lit(AlphasAt(data, "start", step * 0.1), *data);
+    EXPECT_GE(lit, before) << "at " << step * 0.1;
+    EXPECT_NEAR(lit, segments * step / 15.0, 1.0) << "at " << step * 0.1;
+    before = lit;
+  }
+  EXPECT_EQ(before, segments);
+}
+
+INSTANTIATE_TEST_SUITE_P(Rings, LoadingRingTest,
+                         ::testing::Values(Ring{"ButtonRing", "figures/free/loading-ring", 20},
+                                           Ring{"CentralDial", "figures/free/loading", 24}),
+                         [](const ::testing::TestParamInfo<Ring>& ring) { return std::string(ring.param.name); });
+
+TEST_F(ActivityFiguresTest, FrozenAtTheStartOfTheirAppearanceFiguresShowNothing) {
+  // These wait, frozen on the first moment of their appearance, for the screen's
+  // staged opening; until then nothing of them may be seen.
+  const std::vector<std::pair<const char*, const char*>> openings = {
+      {"figures/free/action-block", "appear-free"},
+      {"figures/free/loading", "appear"},
+      {"figures/free/line", "appear"},
+      {"figures/free/meter", "appear"},
+      {"figures/free/selection", "appear"},
+      {"figures/free/dragon-base", "appear"},
+      {"figures/bars/categories", "appear"},
+      {"figures/bars/wheel", "appear_add"},
+      {"figures/bars/background-drawing", "appear-free"},
+      {"figures/bars/background-drawing", "appear-sequence"},
+  };
+  for (const auto& [figure, animation] : openings) {
+    const auto data = Load(figure);
+    if (!data) continue;
+    Engine::Skeleton skeleton(data);
+    Engine::AnimationState state(data);
+    state.SetAnimation(0, animation, false);
+    state.Update(0);
+    state.Apply(skeleton);
+    for (const auto& placed : skeleton.Placements()) {
+      const float area = std::abs(placed.transform.a * placed.transform.d - placed.transform.b * placed.transform.c);
+      EXPECT_LT(area, 1e-6f) << figure << ": " << animation << " shows " << data->Slots()[placed.slot].name;
+    }
+  }
+}
+
+TEST_F(ActivityFiguresTest, EachDragonTrackLightsOnlyItsOwnPart) {
+  const auto dragon = Load("figures/free/dragon");
+  ASSERT_TRUE(dragon);
+  const auto body = ColouredSlots(*dragon, "body");
+  const auto wings = ColouredSlots(*dragon, "wings");
+  const auto tail = ColouredSlots(*dragon, "tail");
+  const auto atRest = ColouredSlots(*dragon, "setup");
+  ASSERT_FALSE(body.empty() || wings.empty() || tail.empty());
+  for (const auto* part : {&body, &wings, &tail})
+    for (const auto& slot : *part) {
+      EXPECT_EQ(int(body.count(slot)) + int(wings.count(slot)) + int(tail.count(slot)), 1) << slot;
+      EXPECT_TRUE(atRest.count(slot)) << slot << " is lit by its track but not switched off at rest";
+      EXPECT_EQ(slot.rfind("occhio", 0), std::string::npos) << "the eye shows its own colour";
+      EXPECT_EQ(slot.rfind("luce-bocca", 0), std::string::npos) << "the mouth lights show their own colour";
+    }
+}
+
+TEST_F(ActivityFiguresTest, NoAnimationSwapsWhatTheCodeShows) {
+  const std::vector<std::pair<const char*, std::vector<std::string>>> codeSlots = {
+      {"figures/free/action-block", {"azione"}},
+      {"figures/free/loading-action", {"carica-azioni"}},
+      {"figures/free/dragon", {"occhio", "luce-bocca1", "luce-bocca2", "luce-bocca3"}},
+      {"figures/free/selection", {"drago-zampe", "drago-ali", "drago-corpo", "drago-testa", "drago-coda", "sensore"}},
+      {"figures/bars/categories", {"icona-motori", "icona-effetti", "icona-reazioni"}},
+  };
+  for (const auto& [figure, slots] : codeSlots) {
+    const auto data = Load(figure);
+    if (!data) continue;
+    for (const auto& animation : data->Animations())
+      for (const auto& line : animation.timelines)
+        if (line.kind == Engine::TimelineKind::Attachment) {
+          const std::string& slot = data->Slots()[static_cast<std::size_t>(line.target)].name;
+          EXPECT_EQ(std::count(slots.begin(), slots.end(), slot), 0)
+              << figure << ": " << animation.name << " swaps " << slot;
+        }
+  }
+}
+
+TEST_F(ActivityFiguresTest, AnimationsOnUpperTracksLeaveTheOnesBelowAlone) {
+  // The glow of a sent action plays over the ring's fill, which must go on showing
+  // under it; the flashes and taps play once and are never cleared, so their last
+  // pose stays. Either way they may touch nothing that the animations below them move.
+  const std::vector<std::tuple<const char*, std::vector<std::string>, std::vector<std::string>>> layers = {
+      {"figures/free/loading-ring", {"sending_add"}, {"start", "stop"}},
+      {"figures/free/loading", {"sending_add"}, {"start", "stop", "loop"}},
+      {"figures/bars/red-light", {"light1_add", "light2_add"}, {"loop1", "loop2"}},
+      {"figures/bars/wheel", {"appear_add", "disappear_add"}, {"loop"}},
+      {"figures/bars/top-bar", {"tap-home_add", "tap-audio_add"}, {"loop", "loop-off"}},
+  };
+  for (const auto& [figure, above, below] : layers) {
+    const auto data = Load(figure);
+    if (!data) continue;
+    for (const auto& a : above)
+      for (const auto& b : below) {
+        std::set<int> shared;
+        const auto top = Channels(data->GetAnimation(a)), bottom = Channels(data->GetAnimation(b));
+        std::set_intersection(top.begin(), top.end(), bottom.begin(), bottom.end(),
+                              std::inserter(shared, shared.begin()));
+        EXPECT_TRUE(shared.empty()) << figure << ": " << a << " and " << b << " share " << shared.size() << " channels";
+      }
+    // The two taps are on tracks of their own too.
+    if (std::string(figure) == "figures/bars/top-bar") {
+      const auto home = Channels(data->GetAnimation("tap-home_add")),
+                 audio = Channels(data->GetAnimation("tap-audio_add"));
+      EXPECT_TRUE(std::none_of(home.begin(), home.end(), [&](int c) { return audio.count(c) > 0; }));
+    }
+  }
+}
+
+}  // namespace
