@@ -135,9 +135,9 @@ DesktopOptions::Result DesktopOptions::Parse(int argc, const char* const* argv,
 }
 
 std::string DesktopOptions::HelpText(const std::string& program, const AppSettings& app) {
-  auto line = [&](const std::string& option, const std::string& help) {
+  auto line = [&](const std::string& option, const std::string& backendWords) {
     const auto words = app.optionHelp.find(option.substr(0, option.find(' ')));
-    return HelpLine(option, words != app.optionHelp.end() ? words->second : help);
+    return HelpLine(option, words != app.optionHelp.end() ? words->second : backendWords);
   };
   std::string text = "Usage: " + program + " [options]\n\n";
   if (!app.about.empty()) text += app.about + "\n";
