@@ -1,9 +1,9 @@
 // The desktop app: the scenes of the build on the SDL2 backend.
+#include "app/DesktopSettings.h"
 #include "engine/backend/sdl/DesktopApp.h"
-#include "scenes/GalleryScene.h"
 #include "scenes/SceneList.h"
 
 int main(int argc, char** argv) {
   Tarnvale::RegisterScenes();
-  return Engine::Sdl::DesktopApp::Main(argc, argv, Tarnvale::GalleryScene::NAME);
+  return Engine::Sdl::DesktopApp::Main(argc, argv, Tarnvale::DesktopSettings());
 }

@@ -4,8 +4,9 @@
 // PlaybackTimeline), so a mixer only has to sound what it is told: the desktop mixes in
 // its audio callback, the headless loudspeaker writes down what was played.
 //
-// One mixer is installed at a time; until a backend installs its own, the headless
-// loudspeaker is in place, and a reset puts a fresh one back.
+// One mixer is installed at a time, by the platform (see PlatformServices). Until one is,
+// and after a reset that the platform does not outlive, a null mixer is in place: it
+// plays nothing and says so in the log once.
 #pragma once
 
 #include <cstdint>

@@ -2,7 +2,9 @@
 // standard error; tests read them back line by line.
 #pragma once
 
+#include <atomic>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace Engine::Log {
@@ -19,5 +21,19 @@ void SetEcho(bool on);
 // True when some captured line equals `line` / starts with `prefix`.
 bool Contains(const std::string& line);
 int CountStartingWith(const std::string& prefix);
+
+// A line that is written the first time Say is called, from any thread, and never again:
+// a missing service says so once, not on every use.
+class Once {
+ public:
+  explicit Once(std::string line) : line_(std::move(line)) {}
+  void Say() const {
+    if (!said_.exchange(true)) Write(line_);
+  }
+
+ private:
+  std::string line_;
+  mutable std::atomic<bool> said_{false};
+};
 
 }  // namespace Engine::Log

@@ -10,8 +10,14 @@ namespace Engine::Statics {
 // Registers a reset step. Steps run in registration order on every reset.
 void OnReset(std::function<void()> step);
 
-// Runs every registered reset step. Use Engine::Application::Reset() to reset the whole
-// runtime (scenes first, then the static state).
+// Registers a step that runs on every reset once all reset steps have run, so it finds
+// every static service fresh (a platform that outlives resets installs its services
+// again). Steps run in registration order.
+void AfterReset(std::function<void()> step);
+
+// Runs every registered reset step, then every after-reset step. Use
+// Engine::Application::Reset() to reset the whole runtime (scenes first, then the static
+// state).
 void RunResetSteps();
 
 // The state of a static service: made on first use and put back to a fresh value on

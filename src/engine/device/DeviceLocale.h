@@ -1,6 +1,8 @@
 // DeviceLocale: the system language of the device, from the locale string its backend
 // reports (Android: the device's locale; the desktop: the environment). Until a
-// backend installs its own, and after every reset, the headless one is in place.
+// platform installs one (see PlatformServices), and after a reset that the platform does
+// not outlive, a null one is in place: its locale is empty, so the language reads as
+// Unknown, and the log says so once.
 #pragma once
 
 #include <memory>

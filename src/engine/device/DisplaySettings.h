@@ -1,7 +1,9 @@
 // DisplaySettings: how long the screen may stay on without input (the sleep timeout)
 // and the texture limit (how many times textures are halved: 0 full size, 1 half,
-// 2 quarter). The app sets them; a backend that can apply them installs an Applier,
-// which is told the current values at once and every change after.
+// 2 quarter). The app sets them; the platform installs an Applier (see
+// PlatformServices), which is told the current values at once and every change after.
+// Without one the values are kept for the app to read, and the first change says in the
+// log that nothing applies them.
 #pragma once
 
 #include <memory>

@@ -4,8 +4,9 @@
 // numbers owned by the caller (BridgeRef releases one when it goes out of scope).
 // Failures on the platform side arrive as BridgeError.
 //
-// Until a backend installs its own, and after every reset, the headless one is in
-// place; it knows the player class with its current activity and the headset detector.
+// Until a platform installs one (see PlatformServices), and after a reset that the
+// platform does not outlive, a null bridge is in place: every call raises BridgeError,
+// and the log says so once.
 #pragma once
 
 #include <cstdint>

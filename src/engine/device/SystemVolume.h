@@ -2,7 +2,9 @@
 // stream, and listeners for their changes. A backend answers the queries and reports
 // changes through NotifyVolume / NotifyMute, from whatever thread the system uses;
 // listeners are called on that thread, so they should only record what they are told.
-// Until a backend installs its own, and after every reset, the headless one is in place.
+// Until a platform installs one (see PlatformServices), and after a reset that the
+// platform does not outlive, a null service is in place: every stream reads as full and
+// not muted, and the log says so once.
 #pragma once
 
 #include <functional>

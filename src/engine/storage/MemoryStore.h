@@ -1,4 +1,5 @@
-// MemoryStore: a Store that lives in memory only; the headless default.
+// MemoryStore: a Store that lives in memory only (the headless one, and under the null store
+// of the runtime).
 #pragma once
 
 #include <map>

@@ -1,6 +1,8 @@
-// Prefs: the app's way to its persistent store of named integers. The backend installs
-// the store at start-up (the desktop: FileStore::Owned at StorePaths::DesktopStoreFile());
-// until then, and after every reset, it is an empty MemoryStore.
+// Prefs: the app's way to its persistent store of named integers. The platform installs
+// the store at start-up (see PlatformServices; the desktop: FileStore::Owned at
+// StorePaths::DesktopStoreFile()). Until then, and after a reset that the platform does
+// not outlive, it is a null store: empty, keeping values in memory for the run, and
+// saying so in the log once.
 #pragma once
 
 #include <cstdint>
@@ -20,7 +22,7 @@ class Prefs {
   static void DeleteAll();
 
   static Store& CurrentStore();
-  // None puts a fresh MemoryStore in place.
+  // None puts a fresh null store in place.
   static void Install(std::shared_ptr<Store> store);
 };
 

@@ -24,13 +24,18 @@ std::filesystem::path HomeFolder() {
 
 }  // namespace
 
-std::filesystem::path StorePaths::DataFolder() {
+std::filesystem::path StorePaths::DataFolder(const std::string& appFolderName) {
+  if (appFolderName.empty() || appFolderName == "." || appFolderName == ".." ||
+      appFolderName.find('/') != std::string::npos)
+    throw std::invalid_argument("\"" + appFolderName + "\" is not the name of a data folder");
   // A relative XDG_DATA_HOME is invalid and must be ignored.
   if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg == '/')
-    return std::filesystem::path(xdg) / "tarnvale";
-  return HomeFolder() / ".local" / "share" / "tarnvale";
+    return std::filesystem::path(xdg) / appFolderName;
+  return HomeFolder() / ".local" / "share" / appFolderName;
 }
 
-std::filesystem::path StorePaths::DesktopStoreFile() { return DataFolder() / "progress.store"; }
+std::filesystem::path StorePaths::DesktopStoreFile(const std::string& appFolderName) {
+  return DataFolder(appFolderName) / "progress.store";
+}
 
 }  // namespace Engine

@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 #include <optional>
+#include <stdexcept>
 
 #include "engine/storage/StorePaths.h"
 #include "support/EnvGuard.h"
@@ -26,8 +27,8 @@ class StorePathsTest : public testing::TestWithParam<PathCase> {};
 TEST_P(StorePathsTest, FollowsTheXdgRules) {
   EnvGuard home("HOME", "/home/child");
   EnvGuard xdg("XDG_DATA_HOME", GetParam().xdgDataHome);
-  EXPECT_EQ(StorePaths::DataFolder(), GetParam().expected);
-  EXPECT_EQ(StorePaths::DesktopStoreFile(), std::filesystem::path(GetParam().expected) / "progress.store");
+  EXPECT_EQ(StorePaths::DataFolder("tarnvale"), GetParam().expected);
+  EXPECT_EQ(StorePaths::DesktopStoreFile("tarnvale"), std::filesystem::path(GetParam().expected) / "progress.store");
 }
 
 INSTANTIATE_TEST_SUITE_P(Environments, StorePathsTest,
@@ -40,10 +41,22 @@ INSTANTIATE_TEST_SUITE_P(Environments, StorePathsTest,
 TEST(StorePathsFallbackTest, WithoutHomeThePasswordEntryIsUsed) {
   EnvGuard home("HOME", std::nullopt);
   EnvGuard xdg("XDG_DATA_HOME", std::nullopt);
-  auto folder = StorePaths::DataFolder();
+  auto folder = StorePaths::DataFolder("tarnvale");
   EXPECT_TRUE(folder.is_absolute());
   EXPECT_EQ(folder.filename(), "tarnvale");
   EXPECT_EQ(folder.parent_path().filename(), "share");
+}
+
+// The folder is the app's: its name is what the app gives, and never a path that would
+// lead out of the data folder or into it.
+TEST(StorePathsNameTest, TheFolderIsTheOneTheAppNames) {
+  EnvGuard xdg("XDG_DATA_HOME", "/srv/data");
+  EXPECT_EQ(StorePaths::DataFolder("otherapp"), "/srv/data/otherapp");
+  for (const char* name : {"", ".", "..", "a/b", "/etc"}) {
+    SCOPED_TRACE(name);
+    EXPECT_THROW(StorePaths::DataFolder(name), std::invalid_argument);
+    EXPECT_THROW(StorePaths::DesktopStoreFile(name), std::invalid_argument);
+  }
 }
 
 }  // namespace

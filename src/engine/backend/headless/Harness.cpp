@@ -2,20 +2,20 @@
 
 #include <cmath>
 
-#include "engine/Runtime.h"
+#include "engine/backend/headless/HeadlessPlatform.h"
 #include "engine/core/Application.h"
-#include "engine/core/Platform.h"
 #include "engine/core/Scene.h"
 
 namespace Engine::Headless {
 
-Harness::Harness() {
-  Application::Reset();
-  InstallRuntime();
-  Platform::Configure(Platform::Flags{.mobile = false, .editor = true, .development = true});
-}
+// Kept installed, so that a reset within a test (the next case of a table) starts from
+// a fresh headless device too, as a new harness would.
+Harness::Harness() : outer_(KeepPlatformInstalled(&Services)) { Application::Reset(); }
 
-Harness::~Harness() { Application::Reset(); }
+Harness::~Harness() {
+  KeepPlatformInstalled(std::move(outer_));
+  Application::Reset();
+}
 
 void Harness::RunFrames(int frames) {
   for (int i = 0; i < frames; ++i) Application::RunFrame(kFrameTicks);

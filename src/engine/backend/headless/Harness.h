@@ -1,10 +1,13 @@
 // The test harness: a fresh runtime on the headless backend with a fixed 60 Hz virtual
-// clock. Every test makes one, drives frames through it and reads what happened.
+// clock. Every test makes one, drives frames through it and reads what happened. While it
+// lives, every Application::Reset installs the headless services afresh; when it goes,
+// the runtime is reset to what it was without it.
 #pragma once
 
 #include <functional>
 #include <string>
 
+#include "engine/PlatformServices.h"
 #include "engine/core/Time.h"
 
 namespace Engine::Headless {
@@ -14,7 +17,8 @@ class Harness {
   static constexpr int kFrameRate = 60;
   static constexpr Ticks kFrameTicks = kTicksPerSecond / kFrameRate;
 
-  // Resets all static state of the runtime and the app and installs the headless backend.
+  // Resets all static state of the runtime and the app and installs the headless
+  // platform (HeadlessPlatform).
   Harness();
   ~Harness();
   Harness(const Harness&) = delete;
@@ -31,6 +35,10 @@ class Harness {
   void LoadScene(const std::string& name);
 
   static int SecondsToFrames(double seconds);
+
+ private:
+  // The platform kept installed before this harness (another harness around it).
+  std::function<PlatformServices()> outer_;
 };
 
 }  // namespace Engine::Headless

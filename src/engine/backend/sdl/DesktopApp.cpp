@@ -3,8 +3,7 @@
 #include <cstdio>
 #include <filesystem>
 
-#include "engine/Runtime.h"
-#include "engine/audio/Mixer.h"
+#include "engine/PlatformServices.h"
 #include "engine/backend/sdl/DesktopServices.h"
 #include "engine/backend/sdl/FontFinder.h"
 #include "engine/backend/sdl/Screenshot.h"
@@ -21,7 +20,6 @@
 namespace Engine::Sdl {
 namespace {
 
-constexpr const char* kRenderHook = "desktop";
 // Frames per second where vsync does not pace the loop.
 constexpr int kUnpacedRate = 60;
 
@@ -45,12 +43,11 @@ std::optional<std::filesystem::path> FontFile(const std::string& path) {
 
 }  // namespace
 
-DesktopApp::DesktopApp(const DesktopOptions& options)
-    : options_(options), session_(std::make_unique<SdlSession>(options.offscreen)) {
+DesktopApp::DesktopApp(const DesktopOptions& options, const AppSettings& app)
+    : options_(options), session_(std::make_unique<SdlSession>(options.offscreen, app.title)) {
   Application::Reset();
-  InstallRuntime();
 
-  window_ = std::make_unique<Window>(Window::Settings{.title = "Tarnvale",
+  window_ = std::make_unique<Window>(Window::Settings{.title = app.title,
                                                       .width = options.width,
                                                       .height = options.height,
                                                       .fullscreen = options.fullscreen,
@@ -58,29 +55,27 @@ DesktopApp::DesktopApp(const DesktopOptions& options)
   UpdateScreenSize();
 
   fonts_ = std::make_shared<FontLibrary>(FontFinder::DefaultFaces(), FontFile);
-  TextMeasurer::Use(std::make_shared<TtfTextMeasurer>(fonts_));
   textures_ = std::make_unique<TextureCache>(window_->Renderer(), SpriteFile);
   canvases_ = std::make_unique<CanvasRenderer>(window_->Renderer(), *textures_, *fonts_);
-  DesktopServices::Install();
 
   // Previews sound too (music, effects); only the signals are written to the log.
   std::string audioError;
   audio_ = AudioDevice::Open(audioError);
-  if (audio_)
-    Mixer::Install(audio_->Mixer());
-  else
-    Log::Write("Audio: no device could be opened (" + audioError + "); nothing sounds");
+  if (!audio_) Log::Write("Audio: no device could be opened (" + audioError + "); nothing sounds");
 
-  Platform::Configure(Platform::Flags{.mobile = audio_ != nullptr && !options.preview,
-                                      .editor = options.preview || audio_ == nullptr,
-                                      .development = kDebugBuild || options.development});
-  Application::SetHook(Phase::Render, kRenderHook, [this] { DrawFrame(); });
+  DesktopServices::Install(app.dataFolderName,
+                           PlatformServices{.flags = Platform::Flags{.mobile = audio_ != nullptr && !options.preview,
+                                                                     .editor = options.preview || audio_ == nullptr,
+                                                                     .development = kDebugBuild || options.development},
+                                            .mixer = audio_ ? audio_->Mixer() : nullptr,
+                                            .textMeasurer = std::make_shared<TtfTextMeasurer>(fonts_),
+                                            .render = [this] { DrawFrame(); }});
 }
 
 DesktopApp::~DesktopApp() {
-  Application::RemoveHook(Phase::Render, kRenderHook);
-  // Scene objects go first (their sources stop their voices), then the device that
-  // plays the mixer, then the fonts and textures, then SDL itself.
+  // Scene objects go first (their sources stop their voices) with the services, the
+  // drawing among them, then the device that plays the mixer, then the fonts and
+  // textures, then SDL itself.
   Application::Reset();
   audio_.reset();
 }
@@ -182,9 +177,9 @@ int DesktopApp::Run() {
   return exitCode_;
 }
 
-int DesktopApp::Main(int argc, const char* const* argv, const std::string& defaultScene) {
-  const std::string program = argc > 0 ? std::filesystem::path(argv[0]).filename().string() : "tarnvale";
-  const DesktopOptions::Result parsed = DesktopOptions::Parse(argc, argv);
+int DesktopApp::Main(int argc, const char* const* argv, const AppSettings& app) {
+  const std::string program = argc > 0 ? std::filesystem::path(argv[0]).filename().string() : app.title;
+  const DesktopOptions::Result parsed = DesktopOptions::Parse(argc, argv, app.options);
   if (parsed.error) {
     std::fprintf(stderr, "%s: %s\nTry '%s --help' for the options.\n", program.c_str(), parsed.error->c_str(),
                  program.c_str());
@@ -192,10 +187,10 @@ int DesktopApp::Main(int argc, const char* const* argv, const std::string& defau
   }
   const DesktopOptions& options = parsed.options;
   if (options.help) {
-    std::fputs(DesktopOptions::HelpText(program).c_str(), stdout);
+    std::fputs(DesktopOptions::HelpText(program, app).c_str(), stdout);
     return 0;
   }
-  const std::string scene = options.scene.empty() ? defaultScene : options.scene;
+  const std::string scene = options.scene.empty() ? app.startScene : options.scene;
   if (!Scenes::IsRegistered(scene)) {
     std::fprintf(stderr, "%s: there is no scene called '%s'.\n", program.c_str(), scene.c_str());
     return 2;
@@ -204,9 +199,9 @@ int DesktopApp::Main(int argc, const char* const* argv, const std::string& defau
   Log::SetEcho(true);
   Log::SetCapture(false);
   try {
-    DesktopApp app(options);
-    app.Start(scene);
-    return app.Run();
+    DesktopApp desktop(options, app);
+    desktop.Start(scene);
+    return desktop.Run();
   } catch (const NoDisplayError& e) {
     std::fprintf(stderr,
                  "%s: cannot open a display: %s.\n"

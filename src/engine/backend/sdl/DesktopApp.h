@@ -1,7 +1,8 @@
-// DesktopApp: the desktop backend put together. It opens the display (or the offscreen
-// driver), the window with its renderer and the audio device, installs the desktop's
-// services (store, language, volume, fonts and the text measurer, the mixer) into a fresh
-// runtime, and runs the frame loop: window events become input, real frame times become
+// DesktopApp: the desktop backend put together, for the app its AppSettings describe. It
+// opens the display (or the offscreen driver), the window with its renderer and the audio
+// device, installs the desktop platform whole into a fresh runtime (DesktopServices: the
+// store, language, volume and headset bridge; and its own mixer, text measurer, flags and
+// drawing), and runs the frame loop: window events become input, real frame times become
 // ticks for Application::RunFrame, and the render phase draws every canvas and presents
 // it. With a screenshot asked for, the frame drawn once its time has come is written to
 // a PNG file and the app quits.
@@ -15,6 +16,7 @@
 #include <optional>
 #include <string>
 
+#include "engine/backend/sdl/AppSettings.h"
 #include "engine/backend/sdl/AudioDevice.h"
 #include "engine/backend/sdl/CanvasRenderer.h"
 #include "engine/backend/sdl/DesktopOptions.h"
@@ -31,8 +33,9 @@ namespace Engine::Sdl {
 class DesktopApp {
  public:
   // Throws NoDisplayError when there is no display, std::runtime_error when the window,
-  // the renderer or the fonts cannot be had.
-  explicit DesktopApp(const DesktopOptions& options);
+  // the renderer or the fonts cannot be had. Without settings the window has no title
+  // and progress is kept in memory only.
+  explicit DesktopApp(const DesktopOptions& options, const AppSettings& app = {});
   ~DesktopApp();
   DesktopApp(const DesktopApp&) = delete;
   DesktopApp& operator=(const DesktopApp&) = delete;
@@ -59,10 +62,11 @@ class DesktopApp {
   AudioDevice* Audio() { return audio_.get(); }
   bool Offscreen() const { return session_->Offscreen(); }
 
-  // The desktop program: parses the command line, reports mistakes and a missing
-  // display on standard error, starts `defaultScene` unless --scene names another, and
-  // returns the process's exit code (0; 1 when it cannot run; 2 for a wrong command line).
-  static int Main(int argc, const char* const* argv, const std::string& defaultScene);
+  // The desktop program of `app`: parses the command line (the backend's options and the
+  // app's), reports mistakes and a missing display on standard error, starts the app's
+  // start scene unless the command line names another, and returns the process's exit
+  // code (0; 1 when it cannot run; 2 for a wrong command line).
+  static int Main(int argc, const char* const* argv, const AppSettings& app);
 
  private:
   void Draw();

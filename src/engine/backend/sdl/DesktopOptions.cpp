@@ -37,9 +37,24 @@ std::optional<double> ParseSeconds(const std::string& text) {
   return value;
 }
 
+// One line of the option list: the option and its value in a column of their own.
+std::string HelpLine(const std::string& option, const std::string& help) {
+  constexpr std::size_t kColumn = 20;
+  std::string line = "  " + option;
+  line.append(option.size() < kColumn ? kColumn - option.size() : 2, ' ');
+  return line + help + "\n";
+}
+
+const AppOption* FindOption(const std::vector<AppOption>& options, const std::string& name) {
+  for (const AppOption& option : options)
+    if (option.name == name) return &option;
+  return nullptr;
+}
+
 }  // namespace
 
-DesktopOptions::Result DesktopOptions::Parse(const std::vector<std::string>& args) {
+DesktopOptions::Result DesktopOptions::Parse(const std::vector<std::string>& args,
+                                             const std::vector<AppOption>& appOptions) {
   Result result;
   DesktopOptions& o = result.options;
   auto fail = [&](std::string message) {
@@ -76,9 +91,6 @@ DesktopOptions::Result DesktopOptions::Parse(const std::vector<std::string>& arg
       if (!flag(o.preview)) return fail(name + " takes no value");
     } else if (name == "--development") {
       if (!flag(o.development)) return fail(name + " takes no value");
-    } else if (name == "--gallery") {
-      if (value) return fail(name + " takes no value");
-      o.scene = "Gallery";
     } else if (name == "--size") {
       const auto v = takeValue();
       if (!v) return fail("--size needs a value such as 1280x720");
@@ -98,6 +110,16 @@ DesktopOptions::Result DesktopOptions::Parse(const std::vector<std::string>& arg
       const auto seconds = ParseSeconds(*v);
       if (!seconds) return fail("--after " + *v + ": expected a number of seconds from 0 to 86400");
       o.screenshotAfter = *seconds;
+    } else if (const AppOption* option = FindOption(appOptions, name)) {
+      std::string given;
+      if (option->valueName.empty()) {
+        if (value) return fail(name + " takes no value");
+      } else {
+        const auto v = takeValue();
+        if (!v) return fail(name + " needs " + option->valueName);
+        given = *v;
+      }
+      if (auto wrong = option->apply(given, o)) return fail(std::move(*wrong));
     } else {
       return fail("unknown option " + arg);
     }
@@ -105,29 +127,33 @@ DesktopOptions::Result DesktopOptions::Parse(const std::vector<std::string>& arg
   return result;
 }
 
-DesktopOptions::Result DesktopOptions::Parse(int argc, const char* const* argv) {
+DesktopOptions::Result DesktopOptions::Parse(int argc, const char* const* argv,
+                                             const std::vector<AppOption>& appOptions) {
   std::vector<std::string> args;
   for (int i = 1; i < argc; ++i) args.emplace_back(argv[i]);
-  return Parse(args);
+  return Parse(args, appOptions);
 }
 
-std::string DesktopOptions::HelpText(const std::string& program) {
-  return "Usage: " + program +
-         " [options]\n"
-         "\n"
-         "Tarnvale, the companion app of the toy dragon. It needs a display and a loudspeaker.\n"
-         "\n"
-         "Options:\n"
-         "  --size WxH          window size in pixels (default 1280x720), e.g. 2340x1080 or 1024x768\n"
-         "  --fullscreen        fill the screen\n"
-         "  --scene NAME        start the scene NAME\n"
-         "  --gallery           start the figure gallery (the default start screen)\n"
-         "  --preview           preview run: signals to the toy are written to the log, not played\n"
-         "  --development       development run: diagnostic lines in the log\n"
-         "  --offscreen         run without a display and a sound card (draws into memory)\n"
-         "  --screenshot FILE   write the screen to the PNG file FILE, then quit\n"
-         "  --after SECONDS     when to take the screenshot (default 1, at most 86400)\n"
-         "  --help              show this help\n";
+std::string DesktopOptions::HelpText(const std::string& program, const AppSettings& app) {
+  auto line = [&](const std::string& option, const std::string& backendWords) {
+    const auto words = app.optionHelp.find(option.substr(0, option.find(' ')));
+    return HelpLine(option, words != app.optionHelp.end() ? words->second : backendWords);
+  };
+  std::string text = "Usage: " + program + " [options]\n\n";
+  if (!app.about.empty()) text += app.about + "\n";
+  text += "Options:\n";
+  text += line("--size WxH", "window size in pixels (default 1280x720), e.g. 2340x1080 or 1024x768");
+  text += line("--fullscreen", "fill the screen");
+  text += line("--scene NAME", "start the scene NAME");
+  for (const AppOption& option : app.options)
+    text += HelpLine(option.valueName.empty() ? option.name : option.name + " " + option.valueName, option.help);
+  text += line("--preview", "preview run: the app runs as in an editor, not as on a device");
+  text += line("--development", "development run: diagnostic lines in the log");
+  text += line("--offscreen", "run without a display and a sound card (draws into memory)");
+  text += line("--screenshot FILE", "write the screen to the PNG file FILE, then quit");
+  text += line("--after SECONDS", "when to take the screenshot (default 1, at most 86400)");
+  text += line("--help", "show this help");
+  return text;
 }
 
 }  // namespace Engine::Sdl

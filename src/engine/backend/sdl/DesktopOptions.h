@@ -1,10 +1,14 @@
 // DesktopOptions: the command line of the desktop app, parsed into plain values, and the
-// help text that lists every option. Parsing never exits or prints; the caller decides.
+// help text that lists every option: the backend's own, and those the app adds (see
+// AppSettings), which act on the same values. Parsing never exits or prints; the caller
+// decides.
 #pragma once
 
 #include <optional>
 #include <string>
 #include <vector>
+
+#include "engine/backend/sdl/AppSettings.h"
 
 namespace Engine::Sdl {
 
@@ -22,7 +26,7 @@ struct DesktopOptions {
   bool preview = false;
   bool development = false;
   bool help = false;
-  // The scene to start; empty: the default start scene.
+  // The scene to start; empty: the app's start scene.
   std::string scene;
   // Write the screen to this PNG once `screenshotAfter` seconds of app time have passed,
   // then quit.
@@ -30,10 +34,11 @@ struct DesktopOptions {
   double screenshotAfter = kDefaultScreenshotDelay;
 
   struct Result;
-  // `args` without the program name.
-  static Result Parse(const std::vector<std::string>& args);
-  static Result Parse(int argc, const char* const* argv);
-  static std::string HelpText(const std::string& program);
+  // `args` without the program name. An option of the app's with the name of one of the
+  // backend's is never reached.
+  static Result Parse(const std::vector<std::string>& args, const std::vector<AppOption>& appOptions = {});
+  static Result Parse(int argc, const char* const* argv, const std::vector<AppOption>& appOptions = {});
+  static std::string HelpText(const std::string& program, const AppSettings& app = {});
 };
 
 struct DesktopOptions::Result {

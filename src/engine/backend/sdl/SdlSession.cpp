@@ -18,7 +18,7 @@ std::string RequestedDriver() {
 
 }  // namespace
 
-SdlSession::SdlSession(bool offscreen) : offscreen_(offscreen) {
+SdlSession::SdlSession(bool offscreen, const std::string& appName) : offscreen_(offscreen) {
   if (offscreen) {
     // Hints at normal priority: a driver named in the environment still wins, so a test
     // can pick the disk audio driver.
@@ -30,7 +30,7 @@ SdlSession::SdlSession(bool offscreen) : offscreen_(offscreen) {
   // for the mouse itself, as on a phone.
   SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
   SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
-  SDL_SetHint(SDL_HINT_APP_NAME, "Tarnvale");
+  if (!appName.empty()) SDL_SetHint(SDL_HINT_APP_NAME, appName.c_str());
   // Pictures are drawn larger and smaller than their files: filter them smoothly.
   SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
 

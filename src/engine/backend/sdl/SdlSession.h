@@ -18,8 +18,9 @@ class NoDisplayError : public std::runtime_error {
 
 class SdlSession {
  public:
-  // Throws NoDisplayError, or std::runtime_error when a library cannot start.
-  explicit SdlSession(bool offscreen);
+  // `appName` is what the system may show for the app (empty: SDL's own choice). Throws
+  // NoDisplayError, or std::runtime_error when a library cannot start.
+  SdlSession(bool offscreen, const std::string& appName);
   ~SdlSession();
   SdlSession(const SdlSession&) = delete;
   SdlSession& operator=(const SdlSession&) = delete;

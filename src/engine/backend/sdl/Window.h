@@ -15,7 +15,7 @@ namespace Engine::Sdl {
 class Window {
  public:
   struct Settings {
-    std::string title = "Tarnvale";
+    std::string title;
     int width = 1280;
     int height = 720;
     bool fullscreen = false;

@@ -1,5 +1,6 @@
 // The desktop command line: every option read into its value, in both spellings of a
-// value, and each kind of mistake refused with a message that names it.
+// value, each kind of mistake refused with a message that names it, and the options an
+// app adds read and listed with the backend's own.
 #include "engine/backend/sdl/DesktopOptions.h"
 
 #include <gtest/gtest.h>
@@ -32,7 +33,6 @@ TEST(DesktopOptionsTest, ReadsEveryOption) {
   EXPECT_DOUBLE_EQ(o.screenshotAfter, 2.5);
 
   EXPECT_EQ(DesktopOptions::Parse(std::vector<std::string>{"--size=1024X768"}).options.width, 1024);
-  EXPECT_EQ(DesktopOptions::Parse(std::vector<std::string>{"--gallery"}).options.scene, "Gallery");
   EXPECT_TRUE(DesktopOptions::Parse(std::vector<std::string>{"-h"}).options.help);
   EXPECT_DOUBLE_EQ(DesktopOptions::Parse(std::vector<std::string>{"--after", "86400"}).options.screenshotAfter, 86400);
 }
@@ -60,7 +60,7 @@ TEST(DesktopOptionsTest, RefusesMistakesNamingThem) {
       {{"--scene="}, "--scene"},
       {{"--screenshot"}, "--screenshot"},
       {{"--offscreen=yes"}, "--offscreen"},
-      {{"--gallery=1"}, "--gallery"},
+      {{"--gallery"}, "--gallery"},  // an app's option, unknown without the app
   };
   for (const Case& c : cases) {
     const auto r = DesktopOptions::Parse(c.args);
@@ -71,9 +71,89 @@ TEST(DesktopOptionsTest, RefusesMistakesNamingThem) {
 
 TEST(DesktopOptionsTest, HelpListsEveryOption) {
   const std::string help = DesktopOptions::HelpText("tarnvale");
-  for (const char* option : {"--size", "--fullscreen", "--scene", "--gallery", "--preview", "--development",
-                             "--offscreen", "--screenshot", "--after", "--help"})
+  for (const char* option : {"--size", "--fullscreen", "--scene", "--preview", "--development", "--offscreen",
+                             "--screenshot", "--after", "--help"})
     EXPECT_NE(help.find(option), std::string::npos) << option;
+  EXPECT_EQ(help.rfind("Usage: tarnvale [options]\n\nOptions:\n", 0), 0u) << help;
+}
+
+// Options of an app's own: a flag that picks a scene, and one with a value that the app
+// checks itself.
+std::vector<Engine::Sdl::AppOption> DemoOptions() {
+  return {
+      {.name = "--demo",
+       .valueName = "",
+       .help = "start the demo",
+       .apply = [](const std::string&, DesktopOptions& o) -> std::optional<std::string> {
+         o.scene = "Demo";
+         return std::nullopt;
+       }},
+      {.name = "--level",
+       .valueName = "N",
+       .help = "start on level N",
+       .apply = [](const std::string& value, DesktopOptions& o) -> std::optional<std::string> {
+         if (value != "1" && value != "2") return "--level " + value + ": there are levels 1 and 2";
+         o.scene = "Level" + value;
+         return std::nullopt;
+       }},
+      // Never reached: the backend's option of that name comes first.
+      {.name = "--size",
+       .valueName = "WxH",
+       .help = "",
+       .apply = [](const std::string&, DesktopOptions&) -> std::optional<std::string> { return "the app's --size"; }},
+  };
+}
+
+TEST(DesktopOptionsTest, AnAppsOptionsAreReadWithTheBackendsOwn) {
+  struct Case {
+    std::vector<std::string> args;
+    std::string scene;
+    std::optional<std::string> inError;
+  };
+  const Case cases[] = {
+      {{"--demo"}, "Demo", std::nullopt},
+      {{"--offscreen", "--level", "2"}, "Level2", std::nullopt},
+      {{"--level=1", "--scene", "Later"}, "Later", std::nullopt},
+      {{"--size", "640x360"}, "", std::nullopt},
+      {{"--demo=yes"}, "", "--demo takes no value"},
+      {{"--level"}, "", "--level needs N"},
+      {{"--level", "7"}, "", "--level 7: there are levels 1 and 2"},
+      {{"--levels"}, "", "unknown option --levels"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::PrintToString(c.args));
+    const auto r = DesktopOptions::Parse(c.args, DemoOptions());
+    if (c.inError) {
+      ASSERT_TRUE(r.error);
+      EXPECT_EQ(*r.error, *c.inError);
+    } else {
+      ASSERT_FALSE(r.error) << *r.error;
+      EXPECT_EQ(r.options.scene, c.scene);
+    }
+  }
+  EXPECT_EQ(
+      DesktopOptions::Parse(std::vector<std::string>{"--offscreen", "--level", "1"}, DemoOptions()).options.offscreen,
+      true);
+}
+
+TEST(DesktopOptionsTest, HelpPutsTheAppsWordsAndOptionsAmongTheBackendsOwn) {
+  Engine::Sdl::AppSettings app;
+  app.about = "Demo, an app of two levels.\n";
+  app.options = DemoOptions();
+  app.options.pop_back();
+  app.optionHelp = {{"--preview", "preview run: the levels are shown, not played"}};
+  const std::string help = DesktopOptions::HelpText("demo", app);
+  EXPECT_EQ(help.rfind("Usage: demo [options]\n\nDemo, an app of two levels.\n\nOptions:\n", 0), 0u) << help;
+  const auto scene = help.find("  --scene NAME        start the scene NAME\n");
+  const auto demo = help.find("  --demo              start the demo\n");
+  const auto level = help.find("  --level N           start on level N\n");
+  const auto preview = help.find("  --preview           preview run: the levels are shown, not played\n");
+  ASSERT_NE(scene, std::string::npos) << help;
+  ASSERT_NE(demo, std::string::npos) << help;
+  ASSERT_NE(level, std::string::npos) << help;
+  ASSERT_NE(preview, std::string::npos) << help;
+  EXPECT_TRUE(scene < demo && demo < level && level < preview) << help;
+  EXPECT_EQ(help.find("an editor"), std::string::npos) << "the backend's words for --preview are still there";
 }
 
 }  // namespace

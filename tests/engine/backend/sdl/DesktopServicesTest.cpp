@@ -1,15 +1,21 @@
 // What the desktop puts behind the device interfaces: progress kept in a file under
-// $XDG_DATA_HOME/tarnvale that a later run reads back, the language of the user's
-// locale, and asset roots that reach the sounds generated at build time.
+// $XDG_DATA_HOME/<the app's folder> that a later run reads back, the language of the
+// user's locale, a headset bridge that reads no headphones, and asset roots that reach
+// the sounds generated at build time.
 #include "engine/backend/sdl/DesktopServices.h"
 
 #include <gtest/gtest.h>
+
+#include <filesystem>
+#include <iterator>
 
 #include "DesktopTestSupport.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/core/Application.h"
 #include "engine/core/Log.h"
+#include "engine/device/BridgeRef.h"
 #include "engine/device/DeviceLocale.h"
+#include "engine/device/PlatformBridge.h"
 #include "engine/resources/Resources.h"
 #include "engine/storage/FileStore.h"
 #include "engine/storage/Prefs.h"
@@ -21,6 +27,8 @@ using DesktopTest::EnvGuard;
 using Engine::Prefs;
 using Engine::Sdl::DesktopServices;
 
+constexpr const char* kDataFolder = "tarnvale";
+
 class DesktopServicesTest : public ::testing::Test {
  protected:
   void SetUp() override { Engine::Application::Reset(); }
@@ -30,7 +38,7 @@ class DesktopServicesTest : public ::testing::Test {
 TEST_F(DesktopServicesTest, ProgressOutlivesTheRunInTheUsersDataFolder) {
   TestSupport::TempDir data;
   EnvGuard xdg("XDG_DATA_HOME", data.Path().string());
-  DesktopServices::Install();
+  DesktopServices::Install(kDataFolder);
   Prefs::SetInt("MaxLevel", 7);
   Prefs::SetInt("LevelStar3", 2);
   Prefs::SetInt("CurrentLevel", 4);
@@ -40,7 +48,7 @@ TEST_F(DesktopServicesTest, ProgressOutlivesTheRunInTheUsersDataFolder) {
   // The next run of the app.
   Engine::Application::Reset();
   ASSERT_FALSE(Prefs::HasKey("MaxLevel")) << "a reset starts from an empty memory store";
-  DesktopServices::Install();
+  DesktopServices::Install(kDataFolder);
   EXPECT_EQ(Prefs::GetInt("MaxLevel"), 7);
   EXPECT_EQ(Prefs::GetInt("LevelStar3"), 2);
   EXPECT_FALSE(Prefs::HasKey("CurrentLevel"));
@@ -55,7 +63,7 @@ TEST_F(DesktopServicesTest, ASecondRunningAppShowsTheProgressButSavesNothing) {
   running->SetInt("MaxLevel", 7);
 
   Engine::Log::Clear();
-  DesktopServices::Install();
+  DesktopServices::Install(kDataFolder);
   EXPECT_EQ(Prefs::GetInt("MaxLevel"), 7);
   EXPECT_EQ(Engine::Log::CountStartingWith("Store: another running copy of the app owns " + file.string()), 1);
   Prefs::SetInt("MaxLevel", 1);
@@ -66,8 +74,8 @@ TEST_F(DesktopServicesTest, ASecondRunningAppShowsTheProgressButSavesNothing) {
   // in the same run, which takes over from the first.
   Engine::Application::Reset();
   running.reset();
-  DesktopServices::Install();
-  DesktopServices::Install();
+  DesktopServices::Install(kDataFolder);
+  DesktopServices::Install(kDataFolder);
   Prefs::SetInt("LevelStar1", 2);
   EXPECT_EQ(Engine::FileStore(file).AllEntries(), (Engine::MemoryStore::Entries{{"LevelStar1", 2}, {"MaxLevel", 7}}));
 }
@@ -76,9 +84,52 @@ TEST_F(DesktopServicesTest, WithoutXdgDataHomeTheStoreIsUnderTheHomeFolder) {
   TestSupport::TempDir home;
   EnvGuard xdg("XDG_DATA_HOME", std::nullopt);
   EnvGuard homeVar("HOME", home.Path().string());
-  DesktopServices::Install();
+  DesktopServices::Install(kDataFolder);
   Prefs::SetInt("SequenceModeTutorial", 1);
   EXPECT_TRUE(std::filesystem::is_regular_file(home / ".local/share/tarnvale/progress.store"));
+}
+
+// The folder is the one the app names; without a usable name the app still runs, and the
+// log says that progress is not kept.
+TEST_F(DesktopServicesTest, TheStoreIsInTheFolderTheAppNames) {
+  TestSupport::TempDir data;
+  EnvGuard xdg("XDG_DATA_HOME", data.Path().string());
+  DesktopServices::Install("otherapp");
+  Prefs::SetInt("MaxLevel", 2);
+  EXPECT_TRUE(std::filesystem::is_regular_file(data / "otherapp/progress.store"));
+  EXPECT_FALSE(std::filesystem::exists(data / "tarnvale"));
+
+  Engine::Application::Reset();
+  DesktopServices::Install("");
+  Prefs::SetInt("MaxLevel", 3);
+  EXPECT_EQ(Prefs::GetInt("MaxLevel"), 3);
+  EXPECT_EQ(
+      Engine::Log::CountStartingWith("Store: \"\" is not the name of a data folder; progress is kept in memory only"),
+      1)
+      << testing::PrintToString(Engine::Log::Lines());
+  EXPECT_EQ(Engine::Log::CountStartingWith("No store installed"), 0) << "said twice, by the null store too";
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(data.Path()), {}), 1) << "a store was written elsewhere";
+}
+
+// A desktop cannot tell whether headphones are in: the detector answers none, says so
+// once, and every reference it handed out can be released.
+TEST_F(DesktopServicesTest, TheHeadsetDetectorReadsNoHeadphonesAndSaysSoOnce) {
+  DesktopServices::Install(kDataFolder);
+  Engine::Log::Clear();
+  auto& bridge = Engine::PlatformBridge::Current();
+  for (int i = 0; i < 2; ++i) {
+    using Engine::PlatformBridge;
+    Engine::BridgeRef player(bridge, bridge.FindClass(PlatformBridge::PLAYER_CLASS));
+    Engine::BridgeRef activity(bridge,
+                               bridge.GetStaticObjectField(player.Get(), PlatformBridge::CURRENT_ACTIVITY_FIELD));
+    Engine::BridgeRef detector(bridge, bridge.NewObject(PlatformBridge::HEADSET_DETECTOR_CLASS, {activity.Get()}));
+    EXPECT_FALSE(bridge.CallBooleanMethod(detector.Get(), PlatformBridge::DETECT_METHOD));
+  }
+  EXPECT_EQ(Engine::Log::Lines(),
+            std::vector<std::string>{"This desktop cannot tell whether headphones are plugged in: it reads none."});
+  // What the desktop does not have fails as a platform call does.
+  EXPECT_THROW(bridge.FindClass("org.example.Elsewhere"), Engine::BridgeError);
+  EXPECT_THROW(bridge.NewObject(Engine::PlatformBridge::HEADSET_DETECTOR_CLASS, {}), Engine::BridgeError);
 }
 
 TEST_F(DesktopServicesTest, TheSystemLanguageIsTheUsersLocale) {
@@ -95,14 +146,14 @@ TEST_F(DesktopServicesTest, TheSystemLanguageIsTheUsersLocale) {
   for (const Case& c : cases) {
     EnvGuard language("LANGUAGE", c.language), all("LC_ALL", c.all), messages("LC_MESSAGES", c.messages),
         lang("LANG", c.lang);
-    DesktopServices::Install();
+    DesktopServices::Install(kDataFolder);
     EXPECT_EQ(Engine::DeviceLocale::Language(), c.expected) << Engine::DeviceLocale::Current().Locale();
   }
 }
 
 TEST_F(DesktopServicesTest, AssetRootsReachTheSoundsGeneratedAtBuildTime) {
   EnvGuard assets("TARNVALE_ASSETS", std::nullopt);
-  DesktopServices::Install();
+  DesktopServices::Install(kDataFolder);
   ASSERT_EQ(Engine::Resources::Roots().size(), 2u);
   auto clip = Engine::Resources::Load<Engine::AudioClip>("Signal/quorlypcm01");
   ASSERT_NE(clip, nullptr);
@@ -111,7 +162,7 @@ TEST_F(DesktopServicesTest, AssetRootsReachTheSoundsGeneratedAtBuildTime) {
   // A root list from the environment is taken as it stands.
   TestSupport::TempDir elsewhere;
   EnvGuard named("TARNVALE_ASSETS", elsewhere.Path().string());
-  DesktopServices::Install();
+  DesktopServices::Install(kDataFolder);
   EXPECT_EQ(Engine::Resources::Roots(), std::vector<std::filesystem::path>{elsewhere.Path()});
 }
 
@@ -133,7 +184,7 @@ TEST_F(DesktopServicesTest, AssetRootsThatDoNotExistAreNamedInTheLog) {
     SCOPED_TRACE(c.roots);
     Engine::Application::Reset();
     EnvGuard assets("TARNVALE_ASSETS", c.roots);
-    DesktopServices::Install();
+    DesktopServices::Install(kDataFolder);
     std::vector<std::string> logged;
     for (const auto& line : Engine::Log::Lines())
       if (line.rfind("Assets: ", 0) == 0) logged.push_back(line);

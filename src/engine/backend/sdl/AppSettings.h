@@ -1,0 +1,47 @@
+// AppSettings: what the desktop backend is told of the app it runs, by the app's main():
+// its name (the window's title, and the name the system shows), the folder of its data
+// in the user's data folder, the scene it starts on, what --help says of it, and the
+// options only the app knows. The backend knows no app of its own.
+#pragma once
+
+#include <functional>
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace Engine::Sdl {
+
+struct DesktopOptions;
+
+// An option of the app's own on the desktop command line, listed in --help after the
+// backend's --scene.
+struct AppOption {
+  // "--gallery".
+  std::string name;
+  // What --help calls its value ("NAME"); empty for a flag, which refuses a value.
+  std::string valueName;
+  // One line of --help.
+  std::string help;
+  // Applies the option (with its value; empty for a flag) to what was parsed so far:
+  // none, or what is wrong with it in one line.
+  std::function<std::optional<std::string>(const std::string& value, DesktopOptions& options)> apply;
+};
+
+struct AppSettings {
+  std::string title;
+  // The app's folder in the user's data folder, where the progress store is; empty:
+  // progress is kept in memory only.
+  std::string dataFolderName;
+  // The first scene, unless the command line names another.
+  std::string startScene;
+  // What --help says of the app, between the usage line and the options; each line ends
+  // with a newline.
+  std::string about;
+  std::vector<AppOption> options;
+  // The app's own words for options of the backend's, by option name ("--preview": what
+  // a preview run leaves out in this app), in place of the backend's.
+  std::map<std::string, std::string> optionHelp;
+};
+
+}  // namespace Engine::Sdl

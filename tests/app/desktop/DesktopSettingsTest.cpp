@@ -1,0 +1,57 @@
+// What the desktop backend is told of Tarnvale: its names, its start scene, its own
+// option --gallery, and the help text that lists every option of its command line.
+#include "app/DesktopSettings.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/backend/sdl/DesktopOptions.h"
+#include "scenes/GalleryScene.h"
+
+namespace Tarnvale {
+namespace {
+
+using Engine::Sdl::DesktopOptions;
+
+TEST(DesktopSettingsTest, NamesTheWindowTheDataFolderAndTheStartScene) {
+  const auto app = DesktopSettings();
+  EXPECT_EQ(app.title, "Tarnvale");
+  EXPECT_EQ(app.dataFolderName, "tarnvale");
+  EXPECT_EQ(app.startScene, GalleryScene::NAME);
+}
+
+TEST(DesktopSettingsTest, GalleryStartsTheFigureGalleryAndTakesNoValue) {
+  const auto options = DesktopSettings().options;
+  const auto r = DesktopOptions::Parse(std::vector<std::string>{"--scene", "PopupDemo", "--gallery"}, options);
+  ASSERT_FALSE(r.error) << *r.error;
+  EXPECT_EQ(r.options.scene, "Gallery");
+
+  const auto wrong = DesktopOptions::Parse(std::vector<std::string>{"--gallery=1"}, options);
+  ASSERT_TRUE(wrong.error);
+  EXPECT_EQ(*wrong.error, "--gallery takes no value");
+}
+
+TEST(DesktopSettingsTest, HelpListsEveryOptionInTheAppsWords) {
+  const std::string help = DesktopOptions::HelpText("tarnvale", DesktopSettings());
+  EXPECT_EQ(help,
+            "Usage: tarnvale [options]\n"
+            "\n"
+            "Tarnvale, the companion app of the toy dragon. It needs a display and a loudspeaker.\n"
+            "\n"
+            "Options:\n"
+            "  --size WxH          window size in pixels (default 1280x720), e.g. 2340x1080 or 1024x768\n"
+            "  --fullscreen        fill the screen\n"
+            "  --scene NAME        start the scene NAME\n"
+            "  --gallery           start the figure gallery (the default start screen)\n"
+            "  --preview           preview run: signals to the toy are written to the log, not played\n"
+            "  --development       development run: diagnostic lines in the log\n"
+            "  --offscreen         run without a display and a sound card (draws into memory)\n"
+            "  --screenshot FILE   write the screen to the PNG file FILE, then quit\n"
+            "  --after SECONDS     when to take the screenshot (default 1, at most 86400)\n"
+            "  --help              show this help\n");
+}
+
+}  // namespace
+}  // namespace Tarnvale
