@@ -8,6 +8,8 @@
 #include <functional>
 #include <map>
 #include <optional>
+#include <string_view>
+#include <utility>
 #include <vector>
 
 #include "engine/core/Event.h"
@@ -19,6 +21,7 @@
 #include "modes/puzzle/PuzzleScreenShape.h"
 #include "modes/puzzle/TileDirection.h"
 #include "shell/AbstractSingletonScript.h"
+#include "shell/EnumNames.h"
 
 namespace Engine {
 class AudioSource;
@@ -168,3 +171,14 @@ class GroundScript : public AbstractSingletonScript<GroundScript> {
 };
 
 }  // namespace Tarnvale::PuzzleMode
+
+namespace Tarnvale {
+
+template <>
+struct EnumNames<PuzzleMode::GroundScript::LevelState> {
+  using T = PuzzleMode::GroundScript::LevelState;
+  static constexpr std::pair<std::string_view, T> table[] = {
+      {"Play", T::Play}, {"Stop", T::Stop}, {"SequenceEnded", T::SequenceEnded}, {"LifeEnded", T::LifeEnded}};
+};
+
+}  // namespace Tarnvale
