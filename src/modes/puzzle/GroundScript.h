@@ -85,7 +85,7 @@ class GroundScript : public AbstractSingletonScript<GroundScript> {
   // Whether the last stop of the bottom bar arrived while a program was running.
   bool StopInterruptedRun() const { return stopInterruptedRun_; }
 
-  const std::map<int, GroundElementScript*>& GroundElements() const { return groundElements_; }
+  const std::map<int, Engine::Ref<GroundElementScript>>& GroundElements() const { return groundElements_; }
   GroundElementScript* Tile(int number) const;
   // The neighbour of a tile on one side, if it is a tile of this ground.
   std::optional<int> Neighbour(int tile, TileDirection side) const;
@@ -143,7 +143,7 @@ class GroundScript : public AbstractSingletonScript<GroundScript> {
   void StopFireSound();
 
   LevelState currentState_ = LevelState::Stop;
-  std::map<int, GroundElementScript*> groundElements_;
+  std::map<int, Engine::Ref<GroundElementScript>> groundElements_;
   std::optional<HexGrid> grid_;
   int startingTile_ = 0;
   std::vector<int> startingForests_;
