@@ -7,7 +7,7 @@ PACKAGES=(
   cmake ninja-build g++ clang libclang-rt-14-dev clang-format
   libgtest-dev libgmock-dev libbenchmark-dev nlohmann-json3-dev
   libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libfontconfig-dev libbox2d-dev
-  fonts-sil-andika fonts-dejavu-core librsvg2-bin xvfb xauth
+  fonts-sil-andika fonts-dejavu-core librsvg2-bin xvfb xauth python3
 )
 
 missing=()

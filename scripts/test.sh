@@ -11,6 +11,7 @@ preset=debug
 jobs=$(nproc)
 
 bash scripts/check-format.sh
+python3 scripts/check-includes.py
 cmake --preset "$preset" >/dev/null
 cmake --build --preset "$preset" -j "$jobs"
 ctest --preset "$preset" -j "$jobs"

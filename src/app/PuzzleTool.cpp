@@ -24,10 +24,12 @@
 #include <nlohmann/json.hpp>
 
 #include "scenes/PuzzleProgramRunner.h"
+#include "shell/Util.h"
 
 namespace {
 using Tarnvale::PuzzleMode::PuzzleActionType;
 using Runner = Tarnvale::Scenes::PuzzleProgramRunner;
+using Tarnvale::Util;
 
 constexpr int FAILED = 1;
 constexpr int BAD_USAGE = 2;
@@ -65,14 +67,14 @@ int FlushOutput() {
 std::string Describe(const Runner::Outcome& outcome, bool trace) {
   nlohmann::ordered_json line;
   line["level"] = outcome.level;
-  line["state"] = Runner::StateName(outcome.state);
+  line["state"] = Util::EnumName(outcome.state);
   line["tile"] = outcome.tile;
-  line["facing"] = Runner::DirectionName(outcome.facing);
+  line["facing"] = Util::EnumName(outcome.facing);
   line["damage"] = outcome.damage;
   line["life"] = outcome.life;
   line["fireCount"] = outcome.fireCount;
   line["burning"] = nlohmann::ordered_json::object();
-  for (auto [tile, state] : outcome.burning) line["burning"][std::to_string(tile)] = Runner::ForestStateName(state);
+  for (auto [tile, state] : outcome.burning) line["burning"][std::to_string(tile)] = Util::EnumName(state);
   if (trace) {
     line["trace"] = nlohmann::ordered_json::array();
     for (const auto& step : outcome.trace) line["trace"].push_back({{"index", step.index}, {"time", step.seconds}});

@@ -4,6 +4,7 @@
 #include "engine/input/EventSystem.h"
 #include "engine/input/Input.h"
 #include "engine/tween/Tweens.h"
+#include "engine/ui/GraphicRaycaster.h"
 #include "engine/world/Physics2D.h"
 
 namespace Engine {
@@ -13,6 +14,9 @@ void InstallRuntime() {
   Input::Install();
   Physics2D::Install();
   EventSystem::Install();
+  // A reset empties the event system's raycasters; the UI is hit-tested in every run.
+  static const GraphicRaycaster uiRaycaster;
+  EventSystem::AddRaycaster(&uiRaycaster);
   Tweens::Install();
   Figure::Install();
 }

@@ -13,6 +13,7 @@
 #include "input/InputBehaviour.h"
 #include "shell/DontDestroyScript.h"
 #include "shell/OverlayCanvasScript.h"
+#include "shell/SceneManager.h"
 
 namespace Tarnvale {
 namespace {
@@ -147,6 +148,8 @@ void InputManager::EnsureInitialised() {
   if (s.initialised) return;
   s.initialised = true;
   s.keyboardEvents = s.touchEvents = s.mouseEvents = true;
+  // The scene flow lies below the input floor and reaches the touch switch only this way.
+  SceneManager::SetTouchSwitch(&InputManager::DisableTouch);
   Init();
 }
 

@@ -5,10 +5,10 @@
 // activities do: input off on the first frame, back on after INITIAL_START_DELAY.
 #pragma once
 
+#include "controllers/AbstractGameController.h"
 #include "engine/core/Object.h"
 #include "engine/core/Routine.h"
 #include "engine/ui/Text.h"
-#include "shell/AbstractGameController.h"
 
 namespace Tarnvale {
 

@@ -1,7 +1,5 @@
 #include "scenes/PuzzleProgramRunner.h"
 
-#include <array>
-
 #include "engine/audio/AudioClip.h"
 #include "engine/backend/headless/Harness.h"
 #include "engine/core/Event.h"
@@ -14,101 +12,27 @@
 #include "modes/puzzle/SequenceScript.h"
 #include "modes/puzzle/ShieldScript.h"
 #include "scenes/PuzzleGroundBuilder.h"
+#include "shell/Util.h"
 
 namespace Tarnvale::Scenes {
 namespace {
 using PuzzleMode::GroundElementScript;
 using PuzzleMode::GroundScript;
 using PuzzleMode::PuzzleActionType;
-using PuzzleMode::TileDirection;
-
-constexpr std::array<PuzzleActionType, 5> kBlocks{PuzzleActionType::Up, PuzzleActionType::Down, PuzzleActionType::Left,
-                                                  PuzzleActionType::Right, PuzzleActionType::AirAttack};
-
-std::string_view Trim(std::string_view s) {
-  while (!s.empty() && (s.front() == ' ' || s.front() == '\t' || s.front() == '\r')) s.remove_prefix(1);
-  while (!s.empty() && (s.back() == ' ' || s.back() == '\t' || s.back() == '\r')) s.remove_suffix(1);
-  return s;
-}
 }  // namespace
-
-const char* PuzzleProgramRunner::BlockName(PuzzleActionType block) {
-  switch (block) {
-    case PuzzleActionType::Up:
-      return "Up";
-    case PuzzleActionType::Down:
-      return "Down";
-    case PuzzleActionType::Left:
-      return "Left";
-    case PuzzleActionType::Right:
-      return "Right";
-    case PuzzleActionType::AirAttack:
-      return "AirAttack";
-  }
-  return "?";
-}
-
-const char* PuzzleProgramRunner::DirectionName(TileDirection direction) {
-  switch (direction) {
-    case TileDirection::South:
-      return "South";
-    case TileDirection::SouthWest:
-      return "SouthWest";
-    case TileDirection::NorthWest:
-      return "NorthWest";
-    case TileDirection::North:
-      return "North";
-    case TileDirection::NorthEast:
-      return "NorthEast";
-    case TileDirection::SouthEast:
-      return "SouthEast";
-  }
-  return "?";
-}
-
-const char* PuzzleProgramRunner::StateName(GroundScript::LevelState state) {
-  switch (state) {
-    case GroundScript::LevelState::Play:
-      return "Play";
-    case GroundScript::LevelState::Stop:
-      return "Stop";
-    case GroundScript::LevelState::SequenceEnded:
-      return "SequenceEnded";
-    case GroundScript::LevelState::LifeEnded:
-      return "LifeEnded";
-  }
-  return "?";
-}
-
-const char* PuzzleProgramRunner::ForestStateName(GroundElementScript::ForestState state) {
-  switch (state) {
-    case GroundElementScript::ForestState::Normal:
-      return "Normal";
-    case GroundElementScript::ForestState::Half:
-      return "Half";
-    case GroundElementScript::ForestState::Full:
-      return "Full";
-  }
-  return "?";
-}
 
 std::optional<std::string> PuzzleProgramRunner::Parse(std::string_view text, std::vector<PuzzleActionType>& program) {
   program.clear();
-  if (Trim(text).empty()) return "the program is empty";
+  if (Util::Trimmed(text).empty()) return "the program is empty";
   while (true) {
     const auto comma = text.find(',');
-    const std::string_view name = Trim(text.substr(0, comma));
-    bool known = false;
-    for (PuzzleActionType block : kBlocks) {
-      if (name == BlockName(block)) {
-        program.push_back(block);
-        known = true;
-      }
-    }
-    if (!known) {
+    const std::string_view name = Util::Trimmed(text.substr(0, comma));
+    const auto block = Util::EnumByName<PuzzleActionType>(name);
+    if (!block) {
       program.clear();
       return name.empty() ? std::string("a block name is missing") : "unknown block <" + Shown(name) + ">";
     }
+    program.push_back(*block);
     if (comma == std::string_view::npos) break;
     text.remove_prefix(comma + 1);
   }

@@ -65,11 +65,6 @@ class PuzzleProgramRunner {
   // The same with a runner of its own.
   static Outcome Run(int level, const std::vector<PuzzleMode::PuzzleActionType>& program);
 
-  static const char* BlockName(PuzzleMode::PuzzleActionType block);
-  static const char* DirectionName(PuzzleMode::TileDirection direction);
-  static const char* StateName(PuzzleMode::GroundScript::LevelState state);
-  static const char* ForestStateName(PuzzleMode::GroundElementScript::ForestState state);
-
  private:
   std::vector<std::pair<std::string, std::shared_ptr<Engine::FigureData>>> figures_;
   std::vector<std::pair<std::string, std::shared_ptr<Engine::AudioClip>>> clips_;

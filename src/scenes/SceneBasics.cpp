@@ -1,12 +1,12 @@
 #include "scenes/SceneBasics.h"
 
+#include "controllers/InitScript.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/world/Camera.h"
 #include "engine/world/PhysicsRaycaster.h"
-#include "shell/InitScript.h"
 #include "shell/OverlayCanvasScript.h"
 
 namespace Tarnvale::SceneBasics {

@@ -11,7 +11,6 @@
 #include "engine/core/Scene.h"
 #include "engine/core/Statics.h"
 #include "engine/tween/Tweens.h"
-#include "input/InputManager.h"
 #include "shell/DontDestroyScript.h"
 
 namespace Tarnvale {
@@ -26,6 +25,7 @@ struct State {
   Engine::Subscription sceneUnloaded;
   // A change of ours has reached its switch and waits for the engine to load the scene.
   bool switchDue = false;
+  SceneManager::TouchSwitch disableTouch = nullptr;
 };
 
 State& S() { return Engine::Statics::Resettable<State>(); }
@@ -35,6 +35,10 @@ void DevLog(const std::string& line) {
 }
 
 bool Exists(const Engine::Ref<Engine::GameObject>& object) { return object && !object->IsDestroyed(); }
+
+void DisableTouch() {
+  if (S().disableTouch) S().disableTouch();
+}
 
 void OnSceneEnter(const std::string& /*before*/, const std::string& current) {
   S().currentSceneName = current;
@@ -87,7 +91,7 @@ void SceneManager::Init() {
 
 void SceneManager::ChangeScene(const std::string& nextScene, float delay) {
   Init();
-  InputManager::DisableTouch();
+  DisableTouch();
   Engine::Tweens::DelayedCall(nullptr, delay, [nextScene] {
     DevLog("SCENE: change to scene: " + nextScene);
     SceneExit.Raise();
@@ -105,7 +109,7 @@ void SceneManager::ChangeScene(const std::string& nextScene, float delay) {
 
 void SceneManager::ChangeSceneAsync(const std::string& nextScene, float minWaitTime) {
   Init();
-  InputManager::DisableTouch();
+  DisableTouch();
   LoadScene(nextScene);
   Engine::Tweens::DelayedCall(nullptr, minWaitTime, [] { ActivateLoadedScene(); });
 }
@@ -157,5 +161,7 @@ void SceneManager::SetTransitionTime(float seconds) {
 }
 
 bool SceneManager::HasPendingLoad() { return S().async != nullptr; }
+
+void SceneManager::SetTouchSwitch(TouchSwitch disableTouch) { S().disableTouch = disableTouch; }
 
 }  // namespace Tarnvale

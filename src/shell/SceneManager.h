@@ -50,6 +50,12 @@ class SceneManager {
   static void SetTransitionTime(float seconds);
   // Whether a background load waits for its activation.
   static bool HasPendingLoad();
+
+  // How a change switches touch input off. The input manager sits above the scene flow,
+  // so it installs its switch when it starts; until then a change has no input of the
+  // app's to switch off. Cleared with the app's static state.
+  using TouchSwitch = void (*)();
+  static void SetTouchSwitch(TouchSwitch disableTouch);
 };
 
 }  // namespace Tarnvale

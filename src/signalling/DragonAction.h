@@ -6,6 +6,10 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
+#include <utility>
+
+#include "shell/EnumNames.h"
 
 namespace Tarnvale {
 
@@ -79,6 +83,35 @@ class DragonAction {
 
   // "A" + the Free Mode code ("A01".."A22"); empty for None or an unknown value.
   static std::string GetTextKeyFromActionType(ActionType actionType);
+};
+
+template <>
+struct EnumNames<DragonAction::ActionType> {
+  using T = DragonAction::ActionType;
+  static constexpr std::pair<std::string_view, T> table[] = {
+      {"Up", T::Up},
+      {"Down", T::Down},
+      {"Left", T::Left},
+      {"Right", T::Right},
+      {"Wings", T::Wings},
+      {"Fly", T::Fly},
+      {"FlyLow", T::FlyLow},
+      {"WagTail", T::WagTail},
+      {"TailLeft", T::TailLeft},
+      {"TailRight", T::TailRight},
+      {"LedFlashing", T::LedFlashing},
+      {"Roar", T::Roar},
+      {"SpitFire", T::SpitFire},
+      {"Attack", T::Attack},
+      {"Cuddle", T::Cuddle},
+      {"FollowMe", T::FollowMe},
+      {"Escape", T::Escape},
+      {"AvoidObstacle", T::AvoidObstacle},
+      {"Fun", T::Fun},
+      {"Scary", T::Scary},
+      {"Reject", T::Reject},
+      {"None", T::None},
+  };
 };
 
 }  // namespace Tarnvale

@@ -11,7 +11,6 @@
 #include "engine/core/Routine.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Statics.h"
-#include "engine/device/Screen.h"
 
 namespace Engine {
 namespace {
@@ -88,7 +87,6 @@ void Application::Reset() {
   Lifecycle::Reset();
   Statics::RunResetSteps();
   Time::Reset();
-  Screen::Reset();
   Log::Clear();
 }
 

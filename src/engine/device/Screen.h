@@ -1,30 +1,30 @@
 // The screen the app draws on, in pixels. The backend writes it (the window size on
 // the desktop, a scripted size in tests); the canvas scaler and the screen-shape rules
-// read it.
+// read it. A reset of the app's static state puts back the reference screen.
 #pragma once
+
+#include "engine/core/Statics.h"
 
 namespace Engine {
 
 class Screen {
  public:
-  static int Width() { return width_; }
-  static int Height() { return height_; }
-  static float Dpi() { return dpi_; }
+  static int Width() { return S().width; }
+  static int Height() { return S().height; }
+  static float Dpi() { return S().dpi; }
   static void SetSize(int width, int height) {
-    width_ = width;
-    height_ = height;
+    S().width = width;
+    S().height = height;
   }
-  static void SetDpi(float dpi) { dpi_ = dpi; }
-  static void Reset() {
-    width_ = 1920;
-    height_ = 1080;
-    dpi_ = 160;
-  }
+  static void SetDpi(float dpi) { S().dpi = dpi; }
 
  private:
-  static inline int width_ = 1920;
-  static inline int height_ = 1080;
-  static inline float dpi_ = 160;
+  struct State {
+    int width = 1920;
+    int height = 1080;
+    float dpi = 160;
+  };
+  static State& S() { return Statics::Resettable<State>(); }
 };
 
 }  // namespace Engine

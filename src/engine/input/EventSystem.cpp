@@ -11,7 +11,6 @@
 #include "engine/core/Statics.h"
 #include "engine/input/Input.h"
 #include "engine/input/PointerHandlers.h"
-#include "engine/ui/GraphicRaycaster.h"
 
 namespace Engine {
 namespace {
@@ -24,15 +23,10 @@ struct PointerState {
   std::vector<Ref<GameObject>> hovered;  // the hovered object and its parents, deepest first
 };
 
-const GraphicRaycaster& UiRaycaster() {
-  static const GraphicRaycaster raycaster;
-  return raycaster;
-}
-
 struct State {
   bool enabled = true;
   bool processing = false;
-  std::vector<const PointerRaycaster*> raycasters{&UiRaycaster()};
+  std::vector<const PointerRaycaster*> raycasters;
   std::map<int, PointerState> pointers;
 };
 

@@ -39,8 +39,8 @@ class EventSystem {
   static void SetEnabled(bool enabled);
   static bool Enabled();
 
-  // Raycasters are not owned; one that goes away must remove itself. The screen-space UI
-  // raycaster is registered from the start.
+  // Raycasters are not owned; one that goes away must remove itself. The runtime
+  // registers the screen-space UI raycaster when it starts.
   static void AddRaycaster(const PointerRaycaster* raycaster);
   static void RemoveRaycaster(const PointerRaycaster* raycaster);
   // Every hit under the point, frontmost first, and the frontmost object (or none).

@@ -7,6 +7,8 @@
 
 #include <functional>
 #include <string>
+#include <string_view>
+#include <utility>
 
 #include "engine/core/Event.h"
 #include "engine/core/Math.h"
@@ -14,6 +16,7 @@
 #include "engine/figure/Figure.h"
 #include "modes/puzzle/ForestFire.h"
 #include "modes/puzzle/TileDirection.h"
+#include "shell/EnumNames.h"
 
 namespace Tarnvale::PuzzleMode {
 
@@ -102,3 +105,14 @@ class GroundElementScript : public Engine::Component {
 };
 
 }  // namespace Tarnvale::PuzzleMode
+
+namespace Tarnvale {
+
+template <>
+struct EnumNames<PuzzleMode::GroundElementScript::ForestState> {
+  using T = PuzzleMode::GroundElementScript::ForestState;
+  static constexpr std::pair<std::string_view, T> table[] = {
+      {"Normal", T::Normal}, {"Half", T::Half}, {"Full", T::Full}};
+};
+
+}  // namespace Tarnvale

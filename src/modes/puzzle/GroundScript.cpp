@@ -82,7 +82,7 @@ void GroundScript::Start() {
 
 GroundElementScript* GroundScript::Tile(int number) const {
   auto it = groundElements_.find(number);
-  return it == groundElements_.end() ? nullptr : it->second;
+  return it == groundElements_.end() ? nullptr : it->second.Get();
 }
 
 std::optional<int> GroundScript::Neighbour(int tile, TileDirection side) const {

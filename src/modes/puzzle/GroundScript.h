@@ -8,6 +8,8 @@
 #include <functional>
 #include <map>
 #include <optional>
+#include <string_view>
+#include <utility>
 #include <vector>
 
 #include "engine/core/Event.h"
@@ -19,6 +21,7 @@
 #include "modes/puzzle/PuzzleScreenShape.h"
 #include "modes/puzzle/TileDirection.h"
 #include "shell/AbstractSingletonScript.h"
+#include "shell/EnumNames.h"
 
 namespace Engine {
 class AudioSource;
@@ -82,7 +85,7 @@ class GroundScript : public AbstractSingletonScript<GroundScript> {
   // Whether the last stop of the bottom bar arrived while a program was running.
   bool StopInterruptedRun() const { return stopInterruptedRun_; }
 
-  const std::map<int, GroundElementScript*>& GroundElements() const { return groundElements_; }
+  const std::map<int, Engine::Ref<GroundElementScript>>& GroundElements() const { return groundElements_; }
   GroundElementScript* Tile(int number) const;
   // The neighbour of a tile on one side, if it is a tile of this ground.
   std::optional<int> Neighbour(int tile, TileDirection side) const;
@@ -140,7 +143,7 @@ class GroundScript : public AbstractSingletonScript<GroundScript> {
   void StopFireSound();
 
   LevelState currentState_ = LevelState::Stop;
-  std::map<int, GroundElementScript*> groundElements_;
+  std::map<int, Engine::Ref<GroundElementScript>> groundElements_;
   std::optional<HexGrid> grid_;
   int startingTile_ = 0;
   std::vector<int> startingForests_;
@@ -168,3 +171,14 @@ class GroundScript : public AbstractSingletonScript<GroundScript> {
 };
 
 }  // namespace Tarnvale::PuzzleMode
+
+namespace Tarnvale {
+
+template <>
+struct EnumNames<PuzzleMode::GroundScript::LevelState> {
+  using T = PuzzleMode::GroundScript::LevelState;
+  static constexpr std::pair<std::string_view, T> table[] = {
+      {"Play", T::Play}, {"Stop", T::Stop}, {"SequenceEnded", T::SequenceEnded}, {"LifeEnded", T::LifeEnded}};
+};
+
+}  // namespace Tarnvale

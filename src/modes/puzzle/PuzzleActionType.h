@@ -3,6 +3,10 @@
 #pragma once
 
 #include <cstdint>
+#include <string_view>
+#include <utility>
+
+#include "shell/EnumNames.h"
 
 namespace Tarnvale::PuzzleMode {
 
@@ -15,3 +19,15 @@ enum class PuzzleActionType : std::int32_t {
 };
 
 }  // namespace Tarnvale::PuzzleMode
+
+namespace Tarnvale {
+
+template <>
+struct EnumNames<PuzzleMode::PuzzleActionType> {
+  using T = PuzzleMode::PuzzleActionType;
+  static constexpr std::pair<std::string_view, T> table[] = {
+      {"Up", T::Up}, {"Down", T::Down}, {"Left", T::Left}, {"Right", T::Right}, {"AirAttack", T::AirAttack},
+  };
+};
+
+}  // namespace Tarnvale

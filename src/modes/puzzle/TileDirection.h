@@ -4,6 +4,10 @@
 #pragma once
 
 #include <cstdint>
+#include <string_view>
+#include <utility>
+
+#include "shell/EnumNames.h"
 
 namespace Tarnvale::PuzzleMode {
 
@@ -17,3 +21,16 @@ enum class TileDirection : std::int32_t {
 };
 
 }  // namespace Tarnvale::PuzzleMode
+
+namespace Tarnvale {
+
+template <>
+struct EnumNames<PuzzleMode::TileDirection> {
+  using T = PuzzleMode::TileDirection;
+  static constexpr std::pair<std::string_view, T> table[] = {
+      {"South", T::South}, {"SouthWest", T::SouthWest}, {"NorthWest", T::NorthWest},
+      {"North", T::North}, {"NorthEast", T::NorthEast}, {"SouthEast", T::SouthEast},
+  };
+};
+
+}  // namespace Tarnvale

@@ -14,6 +14,7 @@
 #include "engine/core/Application.h"
 #include "engine/core/GameObject.h"
 #include "support/ClipFolder.h"
+#include "support/ErrorOf.h"
 
 using Engine::GameObject;
 using Engine::Headless::Harness;
@@ -21,14 +22,7 @@ using Engine::Headless::Harness;
 namespace Tarnvale {
 namespace {
 
-std::string ErrorOf(const std::function<void()>& action) {
-  try {
-    action();
-  } catch (const std::exception& e) {
-    return e.what();
-  }
-  return "(no error)";
-}
+using TestSupport::ErrorOf;
 
 template <class Player>
 Player* MakePlayer(const std::string& name) {

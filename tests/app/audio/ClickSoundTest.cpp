@@ -23,6 +23,7 @@
 #include "input/ClickableObjectScript.h"
 #include "scenes/PopupBuilder.h"
 #include "support/ClipFolder.h"
+#include "support/Frames.h"
 #include "support/TempDir.h"
 #include "support/UiTree.h"
 
@@ -35,7 +36,7 @@ using Engine::Headless::PointerScript;
 namespace Tarnvale {
 namespace {
 
-constexpr Ticks F(int frames) { return frames * Harness::kFrameTicks; }
+using TestSupport::F;
 
 // The controller as a scene sets it up: its output holds the click and waits.
 ButtonClickSoundControllerScript* MakeClickController() {

@@ -19,6 +19,8 @@
 #include "scenes/SceneBasics.h"
 #include "shell/SceneManager.h"
 #include "support/ClipFolder.h"
+#include "support/ErrorOf.h"
+#include "support/Frames.h"
 
 using Engine::AudioSource;
 using Engine::GameObject;
@@ -32,17 +34,10 @@ using testing::IsEmpty;
 namespace Tarnvale {
 namespace {
 
-constexpr Ticks F(int frames) { return frames * Harness::kFrameTicks; }
-constexpr float kRef = 0.8f;  // the volume configured on the output
+using TestSupport::ErrorOf;
+using TestSupport::F;
 
-std::string ErrorOf(const std::function<void()>& action) {
-  try {
-    action();
-  } catch (const std::exception& e) {
-    return e.what();
-  }
-  return "(no error)";
-}
+constexpr float kRef = 0.8f;  // the volume configured on the output
 
 // Built as a scene builds it, so the starting music is set before the player is created.
 MusicPlayerScript* MakeMusicPlayer(const std::string& startingMusic) {

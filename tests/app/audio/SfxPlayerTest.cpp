@@ -9,6 +9,7 @@
 #include "engine/backend/headless/Loudspeaker.h"
 #include "engine/core/GameObject.h"
 #include "support/ClipFolder.h"
+#include "support/Frames.h"
 
 using Engine::AudioSource;
 using Engine::GameObject;
@@ -21,7 +22,7 @@ using testing::UnorderedElementsAre;
 namespace Tarnvale {
 namespace {
 
-constexpr Ticks F(int frames) { return frames * Harness::kFrameTicks; }
+using TestSupport::F;
 
 SfxPlayerScript* MakeSfxPlayer(float volume) {
   auto* object = GameObject::Create("SfxPlayer");

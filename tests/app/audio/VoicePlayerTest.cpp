@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <functional>
 #include <string>
 
 #include "engine/audio/AudioSource.h"
@@ -12,6 +11,7 @@
 #include "engine/device/SystemLanguage.h"
 #include "shell/LocalizationManager.h"
 #include "support/ClipFolder.h"
+#include "support/ErrorOf.h"
 
 using Engine::AudioSource;
 using Engine::GameObject;
@@ -22,14 +22,7 @@ using Engine::Headless::Loudspeaker;
 namespace Tarnvale {
 namespace {
 
-std::string ErrorOf(const std::function<void()>& action) {
-  try {
-    action();
-  } catch (const std::exception& e) {
-    return e.what();
-  }
-  return "(no error)";
-}
+using TestSupport::ErrorOf;
 
 // The same line in the plain folder and in two language folders, each of its own length
 // so that a test can tell which one was loaded.

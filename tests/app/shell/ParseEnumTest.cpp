@@ -1,11 +1,16 @@
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <set>
 #include <stdexcept>
 #include <string>
 
-#include "shell/AppEnumNames.h"
+#include "modes/puzzle/GroundElementScript.h"
+#include "modes/puzzle/GroundScript.h"
+#include "modes/puzzle/PuzzleActionType.h"
+#include "modes/puzzle/TileDirection.h"
 #include "shell/Util.h"
+#include "signalling/DragonAction.h"
 
 namespace Tarnvale {
 namespace {
@@ -13,6 +18,8 @@ namespace {
 using Action = DragonAction::ActionType;
 using PuzzleMode::PuzzleActionType;
 using PuzzleMode::TileDirection;
+using LevelState = PuzzleMode::GroundScript::LevelState;
+using ForestState = PuzzleMode::GroundElementScript::ForestState;
 
 TEST(ParseEnum, NamesAndNumbersOfTheAppsEnumerations) {
   EXPECT_EQ(Util::ParseEnum<Action>("SpitFire"), Action::SpitFire);
@@ -49,6 +56,8 @@ void ExpectEveryValueNamedOnce(int first, int last) {
     values.insert(static_cast<int>(value));
     names.insert(name);
     EXPECT_EQ(Util::ParseEnum<E>(name), value) << name;
+    EXPECT_EQ(Util::EnumName(value), name);
+    EXPECT_EQ(Util::EnumByName<E>(name), value) << name;
   }
   EXPECT_EQ(names.size(), std::size(EnumNames<E>::table));
   EXPECT_EQ(values.size(), static_cast<std::size_t>(last - first + 1));
@@ -60,6 +69,22 @@ TEST(ParseEnum, EachTableNamesEveryValueOnce) {
   ExpectEveryValueNamedOnce<Action>(0, 21);
   ExpectEveryValueNamedOnce<PuzzleActionType>(0, 4);
   ExpectEveryValueNamedOnce<TileDirection>(1, 6);
+  ExpectEveryValueNamedOnce<LevelState>(0, 3);
+  ExpectEveryValueNamedOnce<ForestState>(0, 2);
+}
+
+TEST(EnumByName, TakesOnlyANameAsWritten) {
+  for (const std::string text : {"AirAttack ", " Up", "up", "0", "4", "", "Up,Down"}) {
+    SCOPED_TRACE(text);
+    EXPECT_EQ(Util::EnumByName<PuzzleActionType>(text), std::nullopt);
+  }
+  EXPECT_EQ(Util::EnumByName<LevelState>("SequenceEnded"), LevelState::SequenceEnded);
+}
+
+TEST(EnumName, AValueOutsideTheTableHasNoName) {
+  EXPECT_EQ(Util::EnumName(static_cast<TileDirection>(0)), "");
+  EXPECT_EQ(Util::EnumName(static_cast<Action>(22)), "");
+  EXPECT_EQ(Util::EnumName(ForestState::Half), "Half");
 }
 
 }  // namespace

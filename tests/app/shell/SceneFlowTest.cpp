@@ -5,8 +5,10 @@
 #include <string>
 #include <vector>
 
+#include "controllers/InitScript.h"
 #include "engine/backend/headless/Device.h"
 #include "engine/backend/headless/Harness.h"
+#include "engine/core/Application.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
@@ -15,7 +17,6 @@
 #include "input/InputManager.h"
 #include "scenes/AppScenes.h"
 #include "scenes/SceneBasics.h"
-#include "shell/InitScript.h"
 #include "shell/LocalizationManager.h"
 #include "shell/OverlayCanvasScript.h"
 #include "shell/SceneManager.h"
@@ -118,6 +119,19 @@ TEST_F(SceneFlowTest, ChangeSceneWithoutDelayRaisesSceneExitNextFrameAndSwitches
                                         std::to_string(start + 31) + " SceneEnter FreeMode"));
   EXPECT_EQ(SceneManager::TransitionTime(), 0.5f);  // written again by the new overlay
   EXPECT_FALSE(InputManager::TouchEvents());        // until the next scene's controller wants it
+}
+
+TEST_F(SceneFlowTest, AChangeSwitchesTouchOffThroughTheSwitchInstalledLastAndAResetForgetsIt) {
+  static int switched;
+  switched = 0;
+  SceneManager::SetTouchSwitch([] { ++switched; });
+  SceneManager::ChangeScene(SceneObjectName::FREE_MODE_SCENE_NAME, 0);
+  EXPECT_EQ(switched, 1);
+  EXPECT_TRUE(InputManager::TouchEvents());  // the input manager's own switch was replaced
+
+  Engine::Application::Reset();
+  SceneManager::ChangeScene(SceneObjectName::FREE_MODE_SCENE_NAME, 0);
+  EXPECT_EQ(switched, 1);
 }
 
 TEST_F(SceneFlowTest, TheDelayComesBeforeSceneExitAndTheOverlaySetsTheTransitionTime) {

@@ -9,6 +9,7 @@
 #include "engine/world/SpriteRenderer.h"
 #include "engine/world/WorldTransform.h"
 #include "shell/SceneObjectExtensionMethods.h"
+#include "support/ErrorOf.h"
 
 namespace Tarnvale {
 namespace {
@@ -17,20 +18,12 @@ using Engine::GameObject;
 using Engine::Vec3;
 using SOE = SceneObjectExtensionMethods;
 using testing::ElementsAre;
+using TestSupport::ErrorOf;
 
 std::vector<std::string> Names(const std::vector<GameObject*>& objects) {
   std::vector<std::string> names;
   for (const GameObject* o : objects) names.push_back(o->Name());
   return names;
-}
-
-std::string FailureOf(const std::function<void()>& fn) {
-  try {
-    fn();
-  } catch (const std::runtime_error& e) {
-    return e.what();
-  }
-  return "no failure";
 }
 
 class SceneObjectHierarchy : public testing::Test {
@@ -64,9 +57,9 @@ TEST_F(SceneObjectHierarchy, ChildLookupsByNamePathAndDepth) {
   EXPECT_EQ(SOE::GetChildDeep(*root, "Twin")->Tag(), "direct");
   EXPECT_EQ(SOE::GetChildDeep(*root, "A1a")->Parent()->Name(), "A1");
 
-  EXPECT_EQ(FailureOf([&] { SOE::GetChild(*root, "A1"); }), "A1 is not a child of Root");
-  EXPECT_EQ(FailureOf([&] { SOE::GetChild(*root, "A/A9"); }), "A/A9 is not a child of Root");
-  EXPECT_EQ(FailureOf([&] { SOE::GetChildDeep(*root, "Ghost"); }), "No Ghost object found.");
+  EXPECT_EQ(ErrorOf<std::runtime_error>([&] { SOE::GetChild(*root, "A1"); }), "A1 is not a child of Root");
+  EXPECT_EQ(ErrorOf<std::runtime_error>([&] { SOE::GetChild(*root, "A/A9"); }), "A/A9 is not a child of Root");
+  EXPECT_EQ(ErrorOf<std::runtime_error>([&] { SOE::GetChildDeep(*root, "Ghost"); }), "No Ghost object found.");
 }
 
 TEST_F(SceneObjectHierarchy, SiblingOrderAndChildrenSwitches) {

@@ -3,8 +3,6 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include <functional>
-
 #include "engine/audio/AudioSource.h"
 #include "engine/backend/headless/Harness.h"
 #include "engine/backend/headless/Loudspeaker.h"
@@ -13,6 +11,8 @@
 #include "engine/core/Platform.h"
 #include "engine/resources/Resources.h"
 #include "support/ClipFolder.h"
+#include "support/ErrorOf.h"
+#include "support/Frames.h"
 
 using Engine::AudioSource;
 using Engine::GameObject;
@@ -26,16 +26,8 @@ using testing::IsEmpty;
 namespace Tarnvale {
 namespace {
 
-constexpr Ticks F(int frames) { return frames * Harness::kFrameTicks; }
-
-std::string ErrorOf(const std::function<void()>& action) {
-  try {
-    action();
-  } catch (const std::exception& e) {
-    return e.what();
-  }
-  return "(no error)";
-}
+using TestSupport::ErrorOf;
+using TestSupport::F;
 
 class HFSoundPlayerTest : public testing::Test {
  protected:

@@ -14,6 +14,7 @@
 #include "engine/resources/Resources.h"
 #include "engine/tween/Tweens.h"
 #include "support/ClipFolder.h"
+#include "support/Frames.h"
 
 using Engine::AudioSource;
 using Engine::GameObject;
@@ -26,7 +27,7 @@ using testing::IsEmpty;
 namespace Tarnvale {
 namespace {
 
-constexpr Ticks F(int frames) { return frames * Harness::kFrameTicks; }
+using TestSupport::F;
 
 // The base as a concrete player uses it: clips of one folder, cached by name.
 class ClipPlayer : public NoDictPlayerScript<ClipPlayer> {

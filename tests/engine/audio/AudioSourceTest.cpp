@@ -6,6 +6,7 @@
 #include "engine/backend/headless/Loudspeaker.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "support/Frames.h"
 
 using Engine::AudioClip;
 using Engine::AudioSource;
@@ -19,7 +20,7 @@ using testing::IsEmpty;
 
 namespace {
 
-constexpr Ticks F(int frames) { return frames * Harness::kFrameTicks; }
+using TestSupport::F;
 constexpr double Seconds(int frames) { return static_cast<double>(frames) / Harness::kFrameRate; }
 
 std::shared_ptr<AudioClip> Clip(const std::string& name, double seconds, int rate = 44100) {

@@ -5,7 +5,9 @@
 #include <functional>
 #include <string>
 
+#include "engine/Runtime.h"
 #include "engine/backend/headless/Harness.h"
+#include "engine/core/Application.h"
 #include "engine/input/EventSystem.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Text.h"
@@ -68,6 +70,19 @@ TEST(HitTest, CanvasesBySortingOrderThenSiblingOrderThenChildren) {
   GameObject* label = MakeBox("Label", overlay, {100, 100}, {80, 30}, false);
   label->AddComponent<Engine::Text>()->text = "hi";
   EXPECT_EQ(TopAt({100, 100}), "Label");
+}
+
+TEST(HitTest, TheUiIsHitTestedOnceTheRuntimeHasStarted) {
+  // A bare reset, outside a harness (which installs its platform, and so the runtime, on
+  // every reset): nothing has started.
+  Engine::Application::Reset();
+  MakeBox("Box", MakeCanvas("Main", 0), {960, 540}, {200, 200});
+  EXPECT_EQ(TopAt({960, 540}), "none");
+  Engine::InstallRuntime();
+  EXPECT_EQ(TopAt({960, 540}), "Box");
+  Engine::InstallRuntime();  // a second start registers nothing twice
+  EXPECT_EQ(EventSystem::RaycastAll({960, 540}).size(), 1u);
+  Engine::Application::Reset();
 }
 
 struct PassCase {

@@ -1,4 +1,4 @@
-#include "shell/InitScript.h"
+#include "controllers/InitScript.h"
 
 #include "input/InputManager.h"
 #include "shell/LocalizationManager.h"

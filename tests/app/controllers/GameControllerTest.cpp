@@ -1,4 +1,4 @@
-#include "shell/AbstractGameController.h"
+#include "controllers/AbstractGameController.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>

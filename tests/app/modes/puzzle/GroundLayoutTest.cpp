@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "GroundFixture.h"
+#include "engine/core/GameObject.h"
 #include "engine/ui/RectTransform.h"
 #include "modes/puzzle/HexGrid.h"
 
@@ -61,6 +62,18 @@ TEST_F(GroundLayoutTest, TilesStandWhereTheGridSaysTheirNeighboursAre) {
   Build(1);
   for (auto [n, tile] : Ground().GroundElements())
     EXPECT_EQ(tile->GetTilePosition(), PuzzleGroundBuilder::TilePosition(n, true)) << n;
+}
+
+// The ground holds its tiles weakly: a tile that is gone reads as none, the others stay.
+TEST_F(GroundLayoutTest, ATileThatIsDestroyedReadsAsNone) {
+  Build(1);
+  Engine::GameObject::Destroy(&Tile(5).gameObject());
+  RunFrames(1);
+  EXPECT_EQ(Ground().Tile(5), nullptr);
+  ASSERT_EQ(Ground().GroundElements().count(5), 1u);
+  EXPECT_FALSE(Ground().GroundElements().at(5));
+  ASSERT_NE(Ground().Tile(6), nullptr);
+  EXPECT_EQ(Ground().Tile(6)->Number(), 6);
 }
 
 }  // namespace
