@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "demo/ControllerDemoScript.h"
+#include "demo/DeviceKeysScript.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/ui/Canvas.h"
@@ -10,8 +12,6 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "input/ClickableObjectScript.h"
-#include "scenes/ControllerDemoScript.h"
-#include "scenes/DeviceKeysScript.h"
 #include "scenes/PopupBuilder.h"
 #include "scenes/SceneBasics.h"
 #include "shell/SceneManager.h"
@@ -75,7 +75,7 @@ void BuildDevice() {
   auto* device = GameObject::Create("Device");
   GameObject::Create(ControllerDemoScene::HEADPHONE_CONTROLLER_NAME, device)->AddComponent<HeadphoneControllerScript>();
   GameObject::Create("DeviceVolumeController", device)->AddComponent<DeviceVolumeControllerScript>();
-  device->AddComponent<DeviceKeysScript>();
+  device->AddComponent<Demo::DeviceKeysScript>();
 }
 
 }  // namespace
@@ -104,7 +104,7 @@ void ControllerDemoScene::Build() {
 
   auto* controllerObject = GameObject::Create("GameController");
   controllerObject->SetTag(SceneManager::GAME_CONTROLLER_TAG);
-  auto* controller = controllerObject->AddComponent<ControllerDemoScript>();
+  auto* controller = controllerObject->AddComponent<Demo::ControllerDemoScript>();
   controller->headsetText = headset;
   controller->volumeText = volume;
 }

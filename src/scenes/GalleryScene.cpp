@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "demo/GalleryCellScript.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/figure/Figure.h"
@@ -18,7 +19,6 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
-#include "scenes/GalleryCellScript.h"
 
 namespace Tarnvale {
 namespace {
@@ -98,7 +98,7 @@ void BuildFigure(GameObject* cell, const Entry& entry, Vec2 area) {
   auto* figure = o->AddComponent<Engine::Figure>(entry.data);
   figure->raycastTarget = false;
 
-  auto* script = cell->AddComponent<GalleryCellScript>();
+  auto* script = cell->AddComponent<Demo::GalleryCellScript>();
   script->figure = figure;
   const float width = area.x;
   script->animationText = AddLabel(cell, "Animation", "", {0, 60}, {width, 46}, 34, kInk);

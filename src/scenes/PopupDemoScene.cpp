@@ -1,5 +1,6 @@
 #include "scenes/PopupDemoScene.h"
 
+#include "demo/PopupDemoScript.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/figure/Figure.h"
@@ -10,7 +11,6 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "scenes/PopupBuilder.h"
-#include "scenes/PopupDemoScript.h"
 #include "scenes/SceneBasics.h"
 #include "shell/TextControllerScript.h"
 #include "shell/TextKeys.h"
@@ -80,7 +80,7 @@ void PopupDemoScene::Build() {
   GameObject* services = PopupBuilder::BuildPopupServices();
   BuildBackdrop(*services->GetComponent<TextControllerScript>());
   PopupBuilder::NoticePopups popups = PopupBuilder::BuildNoticePopups();
-  popups.canvas->AddComponent<PopupDemoScript>();
+  popups.canvas->AddComponent<Demo::PopupDemoScript>();
 }
 
 void PopupDemoScene::Register() { Engine::Scenes::Register(NAME, &PopupDemoScene::Build); }

@@ -6,14 +6,14 @@
 #include <string>
 #include <vector>
 
+#include "demo/ControllerDemoScript.h"
+#include "demo/DeviceKeysScript.h"
 #include "engine/backend/headless/Harness.h"
 #include "engine/backend/headless/PointerScript.h"
 #include "engine/core/Event.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/ui/Text.h"
-#include "scenes/ControllerDemoScript.h"
-#include "scenes/DeviceKeysScript.h"
 #include "scenes/SceneList.h"
 #include "shell/SceneObjectName.h"
 #include "ui/HeadphonesPopupPanelScript.h"
@@ -22,6 +22,8 @@
 namespace Tarnvale {
 namespace {
 
+using Demo::ControllerDemoScript;
+using Demo::DeviceKeysScript;
 using Engine::GameObject;
 using Engine::Headless::Harness;
 using Engine::Headless::PointerScript;
