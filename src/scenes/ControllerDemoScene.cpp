@@ -19,7 +19,7 @@
 #include "signalling/DeviceVolumeControllerScript.h"
 #include "signalling/HeadphoneControllerScript.h"
 
-namespace Tarnvale {
+namespace Tarnvale::Scenes {
 namespace {
 
 using Engine::Color;
@@ -82,7 +82,7 @@ void BuildDevice() {
 
 void ControllerDemoScene::Build() {
   SceneBasics::BuildSceneFrame();
-  Scenes::PopupBuilder::BuildPopupServices();
+  PopupBuilder::BuildPopupServices();
   BuildDevice();
 
   auto* canvas = GameObject::Create("Canvas");
@@ -100,7 +100,7 @@ void ControllerDemoScene::Build() {
   AddLabel(canvas, "Keys", KEYS_HELP, {0, -380}, {1800, 70}, 40);
   BuildHomeButton(canvas);
 
-  Scenes::PopupBuilder::BuildNoticePopups();
+  PopupBuilder::BuildNoticePopups();
 
   auto* controllerObject = GameObject::Create("GameController");
   controllerObject->SetTag(SceneManager::GAME_CONTROLLER_TAG);
@@ -111,4 +111,4 @@ void ControllerDemoScene::Build() {
 
 void ControllerDemoScene::Register() { Engine::Scenes::Register(NAME, &ControllerDemoScene::Build); }
 
-}  // namespace Tarnvale
+}  // namespace Tarnvale::Scenes

@@ -20,7 +20,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 
-namespace Tarnvale {
+namespace Tarnvale::Scenes {
 namespace {
 
 using Engine::Color;
@@ -183,4 +183,4 @@ void GalleryScene::Build() {
 
 void GalleryScene::Register() { Engine::Scenes::Register(NAME, &GalleryScene::Build); }
 
-}  // namespace Tarnvale
+}  // namespace Tarnvale::Scenes

@@ -9,15 +9,15 @@
 #include "shell/InitScript.h"
 #include "shell/OverlayCanvasScript.h"
 
-namespace Tarnvale::SceneBasics {
+namespace Tarnvale::Scenes {
 
-Engine::GameObject* BuildStartUpObject() {
+Engine::GameObject* SceneBasics::BuildStartUpObject() {
   auto* object = Engine::GameObject::Create(START_UP_OBJECT_NAME);
   object->AddComponent<InitScript>();
   return object;
 }
 
-Engine::GameObject* BuildMainCamera() {
+Engine::GameObject* SceneBasics::BuildMainCamera() {
   auto* object = Engine::GameObject::Create(MAIN_CAMERA_NAME);
   object->SetTag(Engine::Camera::MAIN_CAMERA_TAG);
   // In front of the world, which lies at depth 0 and beyond.
@@ -27,7 +27,7 @@ Engine::GameObject* BuildMainCamera() {
   return object;
 }
 
-Engine::GameObject* BuildOverlayCanvas(float faderTime) {
+Engine::GameObject* SceneBasics::BuildOverlayCanvas(float faderTime) {
   auto* object = Engine::GameObject::Create(OVERLAY_CANVAS_NAME);
   object->AddComponent<Engine::RectTransform>();
   object->AddComponent<Engine::Canvas>()->sortingOrder = OVERLAY_SORTING_ORDER;
@@ -36,10 +36,10 @@ Engine::GameObject* BuildOverlayCanvas(float faderTime) {
   return object;
 }
 
-void BuildSceneFrame() {
+void SceneBasics::BuildSceneFrame() {
   BuildStartUpObject();
   BuildMainCamera();
   BuildOverlayCanvas();
 }
 
-}  // namespace Tarnvale::SceneBasics
+}  // namespace Tarnvale::Scenes

@@ -34,12 +34,12 @@ std::string Label(const char* name) { return GameObject::Find(name)->GetComponen
 class ControllerDemoTest : public testing::Test {
  protected:
   void SetUp() override {
-    RegisterScenes();
+    Scenes::RegisterScenes();
     subs_.Add(HeadphonesPopupPanelScript::HeadphonesPopupOpen, [this] { seen.push_back("headphones open"); });
     subs_.Add(HeadphonesPopupPanelScript::HeadphonesPopupClose, [this] { seen.push_back("headphones close"); });
     subs_.Add(VolumePopupPanelScript::VolumePopupOpen, [this] { seen.push_back("volume open"); });
     subs_.Add(VolumePopupPanelScript::VolumePopupClose, [this] { seen.push_back("volume close"); });
-    harness.LoadScene(ControllerDemoScene::NAME);
+    harness.LoadScene(Scenes::ControllerDemoScene::NAME);
     harness.RunSeconds(ControllerDemoScript::INITIAL_START_DELAY);
   }
 
@@ -90,8 +90,8 @@ TEST_F(ControllerDemoTest, VolumeKeysDoNothingWhileTheHeadphonesAreIn) {
 TEST(ControllerDemoOpeningTest, TheHomeButtonAnswersOnceTheOpeningIsOverAndLeadsToTheMainMenu) {
   Harness harness;
   PointerScript pointer{harness};
-  RegisterScenes();
-  harness.LoadScene(ControllerDemoScene::NAME);
+  Scenes::RegisterScenes();
+  harness.LoadScene(Scenes::ControllerDemoScene::NAME);
   harness.RunFrames(1);
   int heard = 0;
   auto subscription = ControllerDemoScript::HomeButtonClicked.Subscribe([&] { ++heard; });

@@ -20,8 +20,8 @@
 namespace {
 
 using Engine::GameObject;
-using Tarnvale::GalleryScene;
 using Tarnvale::Demo::GalleryCellScript;
+using Tarnvale::Scenes::GalleryScene;
 
 std::string Fixture(const std::string& name) {
   std::ifstream in(std::filesystem::path(__FILE__).parent_path() / "fixtures/figures" / name);
