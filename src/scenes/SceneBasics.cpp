@@ -1,11 +1,9 @@
 #include "scenes/SceneBasics.h"
 
 #include "engine/core/GameObject.h"
-#include "engine/ui/Canvas.h"
-#include "engine/ui/CanvasScaler.h"
-#include "engine/ui/RectTransform.h"
 #include "engine/world/Camera.h"
 #include "engine/world/PhysicsRaycaster.h"
+#include "scenes/kit/SceneKit.h"
 #include "shell/InitScript.h"
 #include "shell/OverlayCanvasScript.h"
 
@@ -28,10 +26,8 @@ Engine::GameObject* SceneBasics::BuildMainCamera() {
 }
 
 Engine::GameObject* SceneBasics::BuildOverlayCanvas(float faderTime) {
-  auto* object = Engine::GameObject::Create(OVERLAY_CANVAS_NAME);
-  object->AddComponent<Engine::RectTransform>();
-  object->AddComponent<Engine::Canvas>()->sortingOrder = OVERLAY_SORTING_ORDER;
-  object->AddComponent<Engine::CanvasScaler>();
+  auto* object =
+      MakeCanvas(OVERLAY_CANVAS_NAME, {.sortingOrder = OVERLAY_SORTING_ORDER, .matchWidthOrHeight = MATCH_WIDTH});
   object->AddComponent<OverlayCanvasScript>()->faderTime = faderTime;
   return object;
 }
