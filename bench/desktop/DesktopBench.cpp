@@ -155,7 +155,7 @@ void BM_DrawBusyFrameSoftware1080p(benchmark::State& state) {
 BENCHMARK(BM_DrawBusyFrameSoftware1080p)->Unit(benchmark::kMillisecond);
 
 void BM_StartUpToFirstDrawnFrame(benchmark::State& state) {
-  Tarnvale::RegisterScenes();
+  Tarnvale::Scenes::RegisterScenes();
   for (auto _ : state) {
     auto app = std::make_unique<Engine::Sdl::DesktopApp>(Offscreen(1280, 720));
     app->Start("Gallery");

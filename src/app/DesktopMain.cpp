@@ -4,6 +4,6 @@
 #include "scenes/SceneList.h"
 
 int main(int argc, char** argv) {
-  Tarnvale::RegisterScenes();
+  Tarnvale::Scenes::RegisterScenes();
   return Engine::Sdl::DesktopApp::Main(argc, argv, Tarnvale::DesktopSettings());
 }

@@ -10,13 +10,13 @@ Engine::Sdl::AppSettings DesktopSettings() {
   return Engine::Sdl::AppSettings{
       .title = "Tarnvale",
       .dataFolderName = "tarnvale",
-      .startScene = GalleryScene::NAME,
+      .startScene = Scenes::GalleryScene::NAME,
       .about = "Tarnvale, the companion app of the toy dragon. It needs a display and a loudspeaker.\n",
       .options = {{.name = "--gallery",
                    .valueName = "",
                    .help = "start the figure gallery (the default start screen)",
                    .apply = [](const std::string&, DesktopOptions& options) -> std::optional<std::string> {
-                     options.scene = GalleryScene::NAME;
+                     options.scene = Scenes::GalleryScene::NAME;
                      return std::nullopt;
                    }}},
       // Music and effects sound in a preview too; only the toy is left out.

@@ -5,7 +5,7 @@
 
 #include "shell/SceneObjectName.h"
 
-namespace Tarnvale {
+namespace Tarnvale::Scenes {
 
 inline constexpr std::array<const char*, 6> APP_SCENE_NAMES = {
     SceneObjectName::SPLASH_SCENE_NAME,
@@ -19,4 +19,4 @@ inline constexpr std::array<const char*, 6> APP_SCENE_NAMES = {
 // Registers every scene of the app, the main menu first.
 void RegisterAppScenes();
 
-}  // namespace Tarnvale
+}  // namespace Tarnvale::Scenes

@@ -5,7 +5,7 @@
 // DeviceKeysScript act them out. Registered as "ControllerDemo".
 #pragma once
 
-namespace Tarnvale {
+namespace Tarnvale::Scenes {
 
 class ControllerDemoScene {
  public:
@@ -19,4 +19,4 @@ class ControllerDemoScene {
   static void Register();
 };
 
-}  // namespace Tarnvale
+}  // namespace Tarnvale::Scenes

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "demo/GalleryCellScript.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/figure/Figure.h"
@@ -13,25 +14,17 @@
 #include "engine/figure/Skeleton.h"
 #include "engine/resources/Resources.h"
 #include "engine/resources/TextAsset.h"
-#include "engine/ui/Canvas.h"
-#include "engine/ui/CanvasScaler.h"
-#include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
-#include "scenes/GalleryCellScript.h"
+#include "scenes/kit/SceneKit.h"
 
-namespace Tarnvale {
+namespace Tarnvale::Scenes {
 namespace {
 
-using Engine::Color;
 using Engine::GameObject;
-using Engine::RectTransform;
 using Engine::Vec2;
 
-constexpr Color kSky{0.55f, 0.80f, 0.96f};
-constexpr Color kCell{1, 1, 1, 0.35f};
-constexpr Color kInk{0.08f, 0.20f, 0.38f};
-constexpr Color kError{0.75f, 0.10f, 0.10f};
+constexpr Engine::Color kCell = Palette::WHITE.WithAlpha(0.35f);
 constexpr float kMargin = 40;
 constexpr float kTitleHeight = 110;
 constexpr float kGap = 24;
@@ -58,114 +51,66 @@ std::vector<Entry> LoadFigures() {
   return entries;
 }
 
-// A rectangle placed by its lower-left corner in its parent's rectangle.
-RectTransform* Place(GameObject* o, Vec2 lowerLeft, Vec2 size) {
-  auto* rt = o->AddComponent<RectTransform>();
-  rt->anchorMin = rt->anchorMax = {0, 0};
-  rt->pivot = {0, 0};
-  rt->anchoredPosition = lowerLeft;
-  rt->sizeDelta = size;
-  return rt;
+// Cells and the rows inside them are laid out from their lower-left corners.
+Placement LowerLeft(Vec2 corner, Vec2 size) {
+  return {.anchor = Anchor::BOTTOM_LEFT, .position = corner, .size = size};
 }
 
-Engine::Text* AddLabel(GameObject* parent, const std::string& name, const std::string& text, Vec2 lowerLeft, Vec2 size,
-                       int fontSize, Color color) {
-  auto* o = GameObject::Create(name, parent);
-  Place(o, lowerLeft, size);
-  auto* label = o->AddComponent<Engine::Text>();
-  label->text = text;
-  label->color = color;
-  label->alignment = Engine::TextAnchor::MiddleCenter;
-  label->resizeTextForBestFit = true;
-  label->resizeTextMaxSize = fontSize;
-  label->resizeTextMinSize = std::min(fontSize, 18);
-  label->raycastTarget = false;
-  return label;
+// Long names and error messages shrink to fit their cell; a development screen may go
+// smaller than the app's texts.
+LabelStyle Fitted(int maxSize, Engine::Color color = Palette::INK) {
+  return {.fontSize = maxSize, .color = color, .minFontSize = std::min(maxSize, 18)};
 }
 
 void BuildFigure(GameObject* cell, const Entry& entry, Vec2 area) {
-  auto* holder = GameObject::Create("Figure " + entry.name, cell);
-  Place(holder, {0, kLabelsHeight}, area);
-  auto* o = GameObject::Create(entry.name, holder);
-  auto* rt = o->AddComponent<RectTransform>();
+  GameObject* holder = AddRect(cell, "Figure " + entry.name, LowerLeft({0, kLabelsHeight}, area));
   // Fit the figure's setup pose into the area, centred, with room to move.
   const Engine::Rect bounds = Engine::Skeleton(entry.data).Bounds();
   float scale = 1;
   if (bounds.width > 0 && bounds.height > 0) scale = std::min(area.x / bounds.width, area.y / bounds.height) * 0.75f;
-  rt->sizeDelta = {bounds.width, bounds.height};
-  rt->anchoredPosition = bounds.Center() * -scale;
-  o->transform.localScale = {scale, scale, 1};
-  auto* figure = o->AddComponent<Engine::Figure>(entry.data);
-  figure->raycastTarget = false;
+  Engine::Figure* figure = AddFigure(
+      holder, entry.name, {.position = bounds.Center() * -scale, .size = {bounds.width, bounds.height}, .scale = scale},
+      entry.data);
 
-  auto* script = cell->AddComponent<GalleryCellScript>();
+  auto* script = cell->AddComponent<Demo::GalleryCellScript>();
   script->figure = figure;
   const float width = area.x;
-  script->animationText = AddLabel(cell, "Animation", "", {0, 60}, {width, 46}, 34, kInk);
-  script->eventText = AddLabel(cell, "Event", "", {0, 12}, {width, 46}, 34, kInk);
+  script->animationText = AddLabel(cell, "Animation", LowerLeft({0, 60}, {width, 46}), "", Fitted(34));
+  script->eventText = AddLabel(cell, "Event", LowerLeft({0, 12}, {width, 46}), "", Fitted(34));
 }
 
 void BuildCell(GameObject* grid, const Entry& entry, Vec2 lowerLeft, Vec2 size) {
-  auto* cell = GameObject::Create("Cell " + entry.name, grid);
-  Place(cell, lowerLeft, size);
-  auto* panel = cell->AddComponent<Engine::Image>();
-  panel->color = kCell;
-  panel->raycastTarget = false;
+  GameObject* cell = &AddBox(grid, "Cell " + entry.name, LowerLeft(lowerLeft, size), kCell)->gameObject();
   const Vec2 area{size.x, std::max(size.y - kLabelsHeight, 1.0f)};
-  AddLabel(cell, "Name", entry.name, {0, 104}, {size.x, 50}, 42, kInk);
-  if (entry.data)
+  AddLabel(cell, "Name", LowerLeft({0, 104}, {size.x, 50}), entry.name, Fitted(42));
+  if (entry.data) {
     BuildFigure(cell, entry, area);
-  else
-    AddLabel(cell, "Error", entry.error, {12, kLabelsHeight}, {size.x - 24, area.y}, 30, kError)->alignment =
-        Engine::TextAnchor::UpperLeft;
+  } else {
+    LabelStyle error = Fitted(30, Palette::RED_DEEP);
+    error.alignment = Engine::TextAnchor::UpperLeft;
+    AddLabel(cell, "Error", LowerLeft({12, kLabelsHeight}, {size.x - 24, area.y}), entry.error, error);
+  }
 }
 
 }  // namespace
 
 void GalleryScene::Build() {
-  auto* canvas = GameObject::Create("Canvas");
-  canvas->AddComponent<RectTransform>();
-  canvas->AddComponent<Engine::Canvas>();
-  auto* scaler = canvas->AddComponent<Engine::CanvasScaler>();
-  scaler->matchWidthOrHeight = 0.5f;
-
-  auto* background = GameObject::Create("Background", canvas);
-  background->AddComponent<RectTransform>()->StretchOverParent();
-  auto* sky = background->AddComponent<Engine::Image>();
-  sky->color = kSky;
-  sky->raycastTarget = false;
-
-  auto* titleObject = GameObject::Create("Title", canvas);
-  auto* titleRect = titleObject->AddComponent<RectTransform>();
-  titleRect->anchorMin = {0, 1};
-  titleRect->anchorMax = {1, 1};
-  titleRect->pivot = {0.5f, 1};
-  titleRect->sizeDelta = {0, kTitleHeight};
-  auto* title = titleObject->AddComponent<Engine::Text>();
-  title->text = TITLE;
-  title->fontSize = 64;
-  title->alignment = Engine::TextAnchor::MiddleCenter;
-  title->color = kInk;
-  title->raycastTarget = false;
+  GameObject* canvas = MakeCanvas("Canvas");
+  AddBox(canvas, "Background", Placement::Stretched(), Palette::SKY);
+  AddLabel(canvas, "Title", {.anchor = Anchor::STRETCH_TOP, .size = {0, kTitleHeight}}, TITLE, {.fontSize = 64});
 
   // The grid covers the canvas below the title, whatever the screen's shape.
-  auto* grid = GameObject::Create("Grid", canvas);
-  auto* gridRect = grid->AddComponent<RectTransform>();
-  gridRect->anchorMin = {0, 0};
-  gridRect->anchorMax = {1, 1};
-  gridRect->SetOffsetMin({kMargin, kMargin});
-  gridRect->SetOffsetMax({-kMargin, -kTitleHeight});
+  GameObject* grid =
+      AddRect(canvas, "Grid",
+              Placement::Stretched({.left = kMargin, .right = kMargin, .top = kTitleHeight, .bottom = kMargin}));
 
   const std::vector<Entry> entries = LoadFigures();
   if (entries.empty()) {
-    AddLabel(canvas, "Empty", std::string("No figure files in ") + FIGURE_FOLDER + "/", {0, 0},
-             {1920, 1080 - kTitleHeight}, 48, kInk)
-        ->gameObject()
-        .GetComponent<RectTransform>()
-        ->StretchOverParent();
+    AddLabel(canvas, "Empty", Placement::Stretched(), std::string("No figure files in ") + FIGURE_FOLDER + "/",
+             Fitted(48));
     return;
   }
-  const Vec2 gridSize = gridRect->Size();
+  const Vec2 gridSize = grid->GetComponent<Engine::RectTransform>()->Size();
   const auto n = static_cast<int>(entries.size());
   // Columns for cells about as wide as they are tall.
   const int columns = std::clamp(
@@ -183,4 +128,4 @@ void GalleryScene::Build() {
 
 void GalleryScene::Register() { Engine::Scenes::Register(NAME, &GalleryScene::Build); }
 
-}  // namespace Tarnvale
+}  // namespace Tarnvale::Scenes

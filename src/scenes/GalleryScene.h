@@ -5,7 +5,7 @@
 // screen for now.
 #pragma once
 
-namespace Tarnvale {
+namespace Tarnvale::Scenes {
 
 class GalleryScene {
  public:
@@ -17,4 +17,4 @@ class GalleryScene {
   static void Register();
 };
 
-}  // namespace Tarnvale
+}  // namespace Tarnvale::Scenes

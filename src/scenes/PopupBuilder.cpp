@@ -1,22 +1,15 @@
 #include "scenes/PopupBuilder.h"
 
-#include <memory>
-#include <stdexcept>
-
 #include "audio/ButtonClickSoundControllerScript.h"
 #include "audio/SoundLoading.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/figure/Figure.h"
-#include "engine/figure/FigureData.h"
-#include "engine/resources/Resources.h"
-#include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
-#include "engine/ui/CanvasScaler.h"
 #include "engine/ui/Image.h"
-#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "input/ClickableObjectScript.h"
+#include "scenes/kit/SceneKit.h"
 #include "shell/TextControllerScript.h"
 #include "ui/FaderScript.h"
 #include "ui/FadingControllerScript.h"
@@ -33,14 +26,8 @@
 namespace Tarnvale::Scenes {
 namespace {
 
-using Engine::Color;
 using Engine::GameObject;
-using Engine::RectTransform;
 using Engine::Vec2;
-
-constexpr Color kInk{0.05f, 0.23f, 0.40f};
-constexpr Color kMessageInk{0.11f, 0.31f, 0.50f};
-constexpr Color kSubtitleInk{0.76f, 0.37f, 0.0f};
 
 constexpr int kTitleSize = 68;
 constexpr int kMinTextSize = 40;
@@ -48,90 +35,60 @@ constexpr int kMessageSize = 58;
 constexpr int kSubtitleSize = 60;
 
 // Places inside a box, from its centre.
-constexpr Vec2 kTitlePosition{0, 285};
-constexpr Vec2 kTitleSize2{1140, 110};
-constexpr Vec2 kFigurePosition{-370, -40};
-constexpr Vec2 kFigureSize{340, 340};
-constexpr Vec2 kNoticeMessagePosition{180, -50};
-constexpr Vec2 kNoticeMessageSize{720, 460};
+constexpr Placement kTitle{.position = {0, 285}, .size = {1140, 110}};
+constexpr Placement kNoticeFigure{.position = {-370, -40}, .size = {340, 340}};
+constexpr Placement kNoticeMessage{.position = {180, -50}, .size = {720, 460}};
 // The introduction has more to say: its subtitle and message take the room beside a
 // smaller figure, above the confirm button.
-constexpr Vec2 kIntroSubtitlePosition{150, 172};
-constexpr Vec2 kIntroSubtitleSize{840, 84};
-constexpr Vec2 kIntroFigurePosition{-450, -60};
-constexpr Vec2 kIntroFigureSize{300, 300};
-constexpr Vec2 kIntroMessagePosition{150, -25};
-constexpr Vec2 kIntroMessageSize{840, 290};
-constexpr Vec2 kConfirmButtonPosition{150, -272};
-constexpr Vec2 kConfirmButtonSize{170, 170};
+constexpr Placement kIntroSubtitle{.position = {150, 172}, .size = {840, 84}};
+constexpr Placement kIntroFigure{.position = {-450, -60}, .size = {300, 300}};
+constexpr Placement kIntroMessage{.position = {150, -25}, .size = {840, 290}};
+constexpr Placement kConfirmButton{.position = {150, -272}, .size = {170, 170}};
 
-std::shared_ptr<const Engine::FigureData> LoadFigure(const std::string& path) {
-  auto data = Engine::Resources::Load<Engine::FigureData>(path);
-  if (!data) throw std::runtime_error("Figure <" + path + "> not found.");
-  return data;
+// Texts of a box shrink to fit what the language has to say, never below a size a young
+// reader can take in.
+Engine::Text* AddBoxText(GameObject* box, const std::string& name, const Placement& at, int maxSize,
+                         Engine::Color color) {
+  return AddLabel(box, name, at, "",
+                  {.fontSize = maxSize, .color = color, .minFontSize = kMinTextSize, .lineSpacing = 1.05f});
 }
 
-RectTransform* Centred(GameObject* o, Vec2 position, Vec2 size) {
-  auto* rect = o->AddComponent<RectTransform>();
-  rect->anchoredPosition = position;
-  rect->sizeDelta = size;
-  return rect;
+Engine::Text* AddTitle(GameObject* box, const std::string& popup) {
+  return AddBoxText(box, PopupBuilder::PartName(popup, "Title"), kTitle, kTitleSize, Palette::INK);
 }
 
-Engine::Text* AddText(GameObject* box, const std::string& name, Vec2 position, Vec2 size, int maxSize, Color color) {
-  auto* o = GameObject::Create(name, box);
-  Centred(o, position, size);
-  auto* text = o->AddComponent<Engine::Text>();
-  text->color = color;
-  text->alignment = Engine::TextAnchor::MiddleCenter;
-  text->fontSize = maxSize;
-  text->resizeTextForBestFit = true;
-  text->resizeTextMaxSize = maxSize;
-  text->resizeTextMinSize = kMinTextSize;
-  text->lineSpacing = 1.05f;
-  text->raycastTarget = false;
-  return text;
+Engine::Text* AddMessage(GameObject* box, const std::string& popup, const Placement& at) {
+  return AddBoxText(box, PopupBuilder::PartName(popup, "Message"), at, kMessageSize, Palette::INK_SOFT);
 }
 
-Engine::Figure* AddFigure(GameObject* parent, const std::string& name, const char* figurePath, Vec2 position,
-                          Vec2 size) {
-  auto* o = GameObject::Create(name, parent);
-  Centred(o, position, size);
-  return o->AddComponent<Engine::Figure>(LoadFigure(figurePath));
-}
-
-// The picture of a notice, invisible until its popup fades it in.
-Engine::Figure* AddNoticeFigure(GameObject* box, const std::string& popup, const char* figurePath, Vec2 position,
-                                Vec2 size, SkeletonFaderScript*& fader) {
-  Engine::Figure* figure = AddFigure(box, PopupBuilder::PartName(popup, "Figure"), figurePath, position, size);
-  figure->raycastTarget = false;
-  figure->color = figure->color.WithAlpha(0);
-  fader = figure->gameObject().AddComponent<SkeletonFaderScript>();
-  return figure;
+// The picture of a popup, invisible until its popup fades it in.
+template <class Script>
+void AddPopupFigure(Script* script, GameObject* box, const std::string& popup, const char* figurePath,
+                    const Placement& at) {
+  Engine::Figure* figure =
+      AddFigure(box, PopupBuilder::PartName(popup, "Figure"), at, figurePath, {.color = Palette::WHITE.WithAlpha(0)});
+  script->animationSkel = figure;
+  script->animationSkelFader = figure->gameObject().AddComponent<SkeletonFaderScript>();
 }
 
 // The closed box: transparent, not answering and letting every tap through to the scene.
 GameObject* BuildBox(GameObject* panel, const std::string& popup) {
-  auto* box = GameObject::Create(popup, panel);
-  Centred(box, {0, 0}, PopupBuilder::BOX_SIZE);
+  GameObject* box = AddRect(panel, popup, {.size = PopupBuilder::BOX_SIZE});
   auto* group = box->AddComponent<Engine::CanvasGroup>();
   group->alpha = 0;
   group->interactable = false;
   group->blocksRaycasts = false;
   box->AddComponent<FaderScript>();
   // Opaque to taps, so that a tap on the box never reaches the dark background.
-  AddFigure(box, PopupBuilder::PartName(popup, "Box"), PopupBuilder::BOX_FIGURE, {0, 0}, PopupBuilder::BOX_SIZE);
+  AddFigure(box, PopupBuilder::PartName(popup, "Box"), {.size = PopupBuilder::BOX_SIZE}, PopupBuilder::BOX_FIGURE,
+            {.raycastTarget = true});
   return box;
 }
 
-GameObject* BuildPanelObject(GameObject* parent, const std::string& popup) {
-  auto* panel = GameObject::Create(PopupBuilder::PanelName(popup), parent);
-  panel->AddComponent<RectTransform>()->StretchOverParent();
-  return panel;
-}
-
+// The panel of a popup with its dark background, as every panel script wants it.
 template <class Panel>
-Panel* AddPanelScript(GameObject* panel, const std::string& popup) {
+Panel* BuildPanel(GameObject* parent, const std::string& popup) {
+  GameObject* panel = AddRect(parent, PopupBuilder::PanelName(popup), Placement::Stretched());
   GameObject* background = PopupBuilder::BuildDarkBackground(panel, PopupBuilder::BackgroundName(popup));
   auto* script = panel->AddComponent<Panel>();
   script->backgroundImage = background->GetComponent<Engine::Image>();
@@ -139,87 +96,70 @@ Panel* AddPanelScript(GameObject* panel, const std::string& popup) {
   return script;
 }
 
-VolumePopupScript* BuildNoticeBox(GameObject* panel, const std::string& popup, const char* figurePath) {
-  GameObject* box = BuildBox(panel, popup);
-  auto* script = box->AddComponent<VolumePopupScript>();
-  script->title = AddText(box, PopupBuilder::PartName(popup, "Title"), kTitlePosition, kTitleSize2, kTitleSize, kInk);
-  SkeletonFaderScript* fader = nullptr;
-  script->animationSkel = AddNoticeFigure(box, popup, figurePath, kFigurePosition, kFigureSize, fader);
-  script->animationSkelFader = fader;
-  script->message = AddText(box, PopupBuilder::PartName(popup, "Message"), kNoticeMessagePosition, kNoticeMessageSize,
-                            kMessageSize, kMessageInk);
-  return script;
+// A notice: its panel and its box with a title, a figure and a message. Only the names,
+// the figure and the field of the panel that holds the box tell the notices apart.
+template <class Panel>
+Panel* BuildNoticePopup(GameObject* parent, const std::string& popup, const char* figurePath,
+                        Engine::Ref<VolumePopupScript> Panel::*boxField) {
+  Engine::BuildScope scope;
+  auto* panel = BuildPanel<Panel>(parent, popup);
+  GameObject* box = BuildBox(&panel->gameObject(), popup);
+  auto* notice = box->AddComponent<VolumePopupScript>();
+  notice->title = AddTitle(box, popup);
+  AddPopupFigure(notice, box, popup, figurePath, kNoticeFigure);
+  notice->message = AddMessage(box, popup, kNoticeMessage);
+  panel->*boxField = notice;
+  return panel;
 }
 
 }  // namespace
 
 GameObject* PopupBuilder::BuildPopupCanvas() {
-  auto* canvas = GameObject::Create(POPUP_CANVAS_NAME);
-  canvas->AddComponent<RectTransform>();
-  canvas->AddComponent<Engine::Canvas>()->sortingOrder = POPUP_SORTING_ORDER;
-  canvas->AddComponent<Engine::CanvasScaler>()->matchWidthOrHeight = 0.5f;
-  return canvas;
+  return MakeCanvas(POPUP_CANVAS_NAME, {.sortingOrder = POPUP_SORTING_ORDER});
 }
 
 GameObject* PopupBuilder::BuildDarkBackground(GameObject* panel, const std::string& name) {
-  auto* background = GameObject::Create(name, panel);
-  background->AddComponent<RectTransform>()->StretchOverParent();
-  auto* image = background->AddComponent<Engine::Image>();
-  image->color = Color::Black();
+  Engine::Image* image =
+      AddImage(panel, name, Placement::Stretched(), {.color = Engine::Color::Black(), .raycastTarget = true});
   image->SetEnabled(false);
+  GameObject* background = &image->gameObject();
   background->AddComponent<Engine::CanvasGroup>()->alpha = 0;
   background->AddComponent<FaderScript>();
   return background;
 }
 
 HeadphonesPopupPanelScript* PopupBuilder::BuildHeadphonesPopup(GameObject* parent) {
-  Engine::BuildScope scope;
-  GameObject* panel = BuildPanelObject(parent, HEADPHONES_POPUP);
-  auto* script = AddPanelScript<HeadphonesPopupPanelScript>(panel, HEADPHONES_POPUP);
-  script->headphonesPopup = BuildNoticeBox(panel, HEADPHONES_POPUP, HEADPHONES_FIGURE);
-  return script;
+  return BuildNoticePopup(parent, HEADPHONES_POPUP, HEADPHONES_FIGURE, &HeadphonesPopupPanelScript::headphonesPopup);
 }
 
 VolumePopupPanelScript* PopupBuilder::BuildVolumePopup(GameObject* parent) {
-  Engine::BuildScope scope;
-  GameObject* panel = BuildPanelObject(parent, VOLUME_POPUP);
-  auto* script = AddPanelScript<VolumePopupPanelScript>(panel, VOLUME_POPUP);
-  script->volumePopup = BuildNoticeBox(panel, VOLUME_POPUP, VOLUME_FIGURE);
-  return script;
+  return BuildNoticePopup(parent, VOLUME_POPUP, VOLUME_FIGURE, &VolumePopupPanelScript::volumePopup);
 }
 
 SequencePopupPanelScript* PopupBuilder::BuildTransferPopup(GameObject* parent) {
-  Engine::BuildScope scope;
-  GameObject* panel = BuildPanelObject(parent, TRANSFER_POPUP);
-  auto* script = AddPanelScript<SequencePopupPanelScript>(panel, TRANSFER_POPUP);
-  script->sequencePopup = BuildNoticeBox(panel, TRANSFER_POPUP, TRANSFER_FIGURE);
-  return script;
+  return BuildNoticePopup(parent, TRANSFER_POPUP, TRANSFER_FIGURE, &SequencePopupPanelScript::sequencePopup);
 }
 
 IntroPopupPanelScript* PopupBuilder::BuildIntroPopup(GameObject* parent) {
   Engine::BuildScope scope;
-  GameObject* panel = BuildPanelObject(parent, INTRO_POPUP);
-  auto* script = AddPanelScript<IntroPopupPanelScript>(panel, INTRO_POPUP);
-  GameObject* box = BuildBox(panel, INTRO_POPUP);
-  auto* popup = box->AddComponent<IntroPopupScript>();
-  popup->title = AddText(box, PartName(INTRO_POPUP, "Title"), kTitlePosition, kTitleSize2, kTitleSize, kInk);
-  popup->subtitleText = AddText(box, PartName(INTRO_POPUP, "Subtitle"), kIntroSubtitlePosition, kIntroSubtitleSize,
-                                kSubtitleSize, kSubtitleInk);
-  SkeletonFaderScript* fader = nullptr;
-  popup->animationSkel = AddNoticeFigure(box, INTRO_POPUP, INTRO_FIGURE, kIntroFigurePosition, kIntroFigureSize, fader);
-  popup->animationSkelFader = fader;
-  popup->message = AddText(box, PartName(INTRO_POPUP, "Message"), kIntroMessagePosition, kIntroMessageSize,
-                           kMessageSize, kMessageInk);
+  auto* panel = BuildPanel<IntroPopupPanelScript>(parent, INTRO_POPUP);
+  GameObject* box = BuildBox(&panel->gameObject(), INTRO_POPUP);
+  auto* intro = box->AddComponent<IntroPopupScript>();
+  intro->title = AddTitle(box, INTRO_POPUP);
+  intro->subtitleText =
+      AddBoxText(box, PartName(INTRO_POPUP, "Subtitle"), kIntroSubtitle, kSubtitleSize, Palette::ORANGE_DEEP);
+  AddPopupFigure(intro, box, INTRO_POPUP, INTRO_FIGURE, kIntroFigure);
+  intro->message = AddMessage(box, INTRO_POPUP, kIntroMessage);
 
-  Engine::Figure* buttonFigure = AddFigure(box, PartName(INTRO_POPUP, "ConfirmButton"), CONFIRM_BUTTON_FIGURE,
-                                           kConfirmButtonPosition, kConfirmButtonSize);
+  Engine::Figure* buttonFigure = AddFigure(box, PartName(INTRO_POPUP, "ConfirmButton"), kConfirmButton,
+                                           CONFIRM_BUTTON_FIGURE, {.raycastTarget = true});
   GameObject& button = buttonFigure->gameObject();
   auto* confirm = button.AddComponent<PopupConfirmButtonScript>();
   confirm->myClickable = button.AddComponent<ClickableObjectScript>();
   confirm->skeleton = buttonFigure;
-  popup->confirmButton = confirm;
-  script->introPopup = popup;
-  return script;
+  intro->confirmButton = confirm;
+  panel->introPopup = intro;
+  return panel;
 }
 
 PopupBuilder::NoticePopups PopupBuilder::BuildNoticePopups() {

@@ -1,20 +1,13 @@
 #include "scenes/PuzzleGroundBuilder.h"
 
 #include <cmath>
-#include <memory>
-#include <stdexcept>
+#include <string>
 
 #include "audio/SfxPlayerScript.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/figure/Figure.h"
-#include "engine/figure/FigureData.h"
 #include "engine/resources/Resources.h"
-#include "engine/ui/Canvas.h"
-#include "engine/ui/CanvasScaler.h"
-#include "engine/ui/Image.h"
-#include "engine/ui/RectTransform.h"
-#include "engine/ui/Text.h"
 #include "modes/puzzle/DragonScript.h"
 #include "modes/puzzle/FireCounterScript.h"
 #include "modes/puzzle/GameInfo.h"
@@ -22,6 +15,7 @@
 #include "modes/puzzle/GroundScript.h"
 #include "modes/puzzle/HexGrid.h"
 #include "modes/puzzle/ShieldScript.h"
+#include "scenes/kit/SceneKit.h"
 
 namespace Tarnvale::Scenes {
 namespace {
@@ -30,31 +24,12 @@ using Engine::Vec2;
 using PuzzleMode::GameInfo;
 using PuzzleMode::HexGrid;
 
-std::shared_ptr<const Engine::FigureData> LoadFigure(const std::string& path) {
-  auto data = Engine::Resources::Load<Engine::FigureData>(path);
-  if (!data) throw std::runtime_error("Figure <" + path + "> not found.");
-  return data;
-}
+constexpr Vec2 kTileSize{2 * PuzzleGroundBuilder::SMALL_TILE_RADIUS, 2 * PuzzleGroundBuilder::SMALL_TILE_RADIUS};
 
-Engine::RectTransform* AddRect(GameObject* o, Vec2 position, Vec2 size) {
-  auto* rect = o->AddComponent<Engine::RectTransform>();
-  rect->anchoredPosition = position;
-  rect->sizeDelta = size;
-  return rect;
-}
-
-Engine::Figure* AddFigure(const std::string& name, GameObject* parent, const std::string& path) {
-  auto* o = GameObject::Create(name, parent);
-  AddRect(o, {}, {2 * PuzzleGroundBuilder::SMALL_TILE_RADIUS, 2 * PuzzleGroundBuilder::SMALL_TILE_RADIUS});
-  return o->AddComponent<Engine::Figure>(LoadFigure(path));
-}
-
-GameObject* MakeCanvas() {
-  auto* o = GameObject::Create("PuzzleCanvas");
-  o->AddComponent<Engine::RectTransform>();
-  o->AddComponent<Engine::Canvas>();
-  o->AddComponent<Engine::CanvasScaler>()->matchWidthOrHeight = 1;
-  return o;
+// The field's graphics take hits, as graphics do unless told otherwise, so a tap on the
+// field stops there and never reaches what is drawn under it.
+Engine::Figure* AddTileFigure(GameObject* tile, const std::string& name, const char* path) {
+  return AddFigure(tile, name, {.size = kTileSize}, path, {.raycastTarget = true});
 }
 
 void BuildTiles(GameObject* groundObject, bool small) {
@@ -62,14 +37,13 @@ void BuildTiles(GameObject* groundObject, bool small) {
   const float scale = (small ? PuzzleGroundBuilder::SMALL_TILE_RADIUS : PuzzleGroundBuilder::BIG_TILE_RADIUS) /
                       PuzzleGroundBuilder::SMALL_TILE_RADIUS;
   for (int number = 1; number <= grid.TileCount(); ++number) {
-    auto* tileObject = GameObject::Create(std::to_string(number), groundObject);
-    AddRect(tileObject, PuzzleGroundBuilder::TilePosition(number, small),
-            {2 * PuzzleGroundBuilder::SMALL_TILE_RADIUS, 2 * PuzzleGroundBuilder::SMALL_TILE_RADIUS});
-    tileObject->transform.localScale = {scale, scale, 1};
+    GameObject* tileObject =
+        AddRect(groundObject, std::to_string(number),
+                {.position = PuzzleGroundBuilder::TilePosition(number, small), .size = kTileSize, .scale = scale});
     auto* tile = tileObject->AddComponent<PuzzleMode::GroundElementScript>();
-    tile->terrainSkel = AddFigure("Terrain", tileObject, PuzzleGroundBuilder::TERRAIN_FIGURE);
-    tile->mountainSkel = AddFigure("Mountain", tileObject, PuzzleGroundBuilder::MOUNTAIN_FIGURE);
-    tile->forestSkel = AddFigure("Forest", tileObject, PuzzleGroundBuilder::FOREST_FIGURE);
+    tile->terrainSkel = AddTileFigure(tileObject, "Terrain", PuzzleGroundBuilder::TERRAIN_FIGURE);
+    tile->mountainSkel = AddTileFigure(tileObject, "Mountain", PuzzleGroundBuilder::MOUNTAIN_FIGURE);
+    tile->forestSkel = AddTileFigure(tileObject, "Forest", PuzzleGroundBuilder::FOREST_FIGURE);
   }
 }
 }  // namespace
@@ -101,11 +75,10 @@ PuzzleGroundBuilder::Result PuzzleGroundBuilder::Build(int level, GameObject* ca
   GameInfo::SetLevel(level);
   Engine::BuildScope scope;
   Result result;
-  result.root = canvas ? canvas : MakeCanvas();
+  result.root = canvas ? canvas : MakeCanvas("PuzzleCanvas", {.matchWidthOrHeight = MATCH_HEIGHT});
   const bool small = GameInfo::PlaygroundSize() == GameInfo::GroundSize::Small;
 
-  auto* groundObject = GameObject::Create("Ground", result.root);
-  AddRect(groundObject, layout.groundPosition, {1000, 1000});
+  GameObject* groundObject = AddRect(result.root, "Ground", {.position = layout.groundPosition, .size = {1000, 1000}});
   result.ground = groundObject->AddComponent<PuzzleMode::GroundScript>();
   result.ground->darkTilesColor = layout.darkTilesColor;
   auto* fireSound = groundObject->AddComponent<Engine::AudioSource>();
@@ -116,32 +89,22 @@ PuzzleGroundBuilder::Result PuzzleGroundBuilder::Build(int level, GameObject* ca
   BuildTiles(groundObject, small);
 
   // The dragon flies over the tiles: it comes after them, so it draws on top.
-  auto* dragonObject = GameObject::Create("Dragon", groundObject);
-  AddRect(dragonObject, {}, {160, 160});
   const float dragonScale = small ? 1.0f : BIG_TILE_RADIUS / SMALL_TILE_RADIUS;
-  dragonObject->transform.localScale = {dragonScale, dragonScale, 1};
+  GameObject* dragonObject = AddRect(groundObject, "Dragon", {.size = {160, 160}, .scale = dragonScale});
   result.dragon = dragonObject->AddComponent<PuzzleMode::DragonScript>();
   result.dragon->figure = dragonObject->AddComponent<Engine::Figure>(LoadFigure(DRAGON_FIGURE));
 
-  auto* shieldObject = GameObject::Create("Shield", result.root);
-  AddRect(shieldObject, layout.shieldPosition, {200, 200});
+  GameObject* shieldObject = AddRect(result.root, "Shield", {.position = layout.shieldPosition, .size = {200, 200}});
   result.shield = shieldObject->AddComponent<PuzzleMode::ShieldScript>();
   result.shield->figure = shieldObject->AddComponent<Engine::Figure>(LoadFigure(SHIELD_FIGURE));
 
-  auto* counterObject = GameObject::Create("FireCounter", result.root);
-  AddRect(counterObject, layout.fireCounterPosition, {200, 120});
+  GameObject* counterObject =
+      AddRect(result.root, "FireCounter", {.position = layout.fireCounterPosition, .size = {200, 120}});
   result.fireCounter = counterObject->AddComponent<PuzzleMode::FireCounterScript>();
-  auto* iconObject = GameObject::Create("FireIcon", counterObject);
-  AddRect(iconObject, {-50, 0}, {96, 96});
-  auto* icon = iconObject->AddComponent<Engine::Image>();
-  icon->sprite = FIRE_ICON;
-  result.fireCounter->fireIcon = icon;
-  auto* textObject = GameObject::Create("Count", counterObject);
-  AddRect(textObject, {50, 0}, {100, 100});
-  auto* text = textObject->AddComponent<Engine::Text>();
-  text->fontSize = 72;
-  text->alignment = Engine::TextAnchor::MiddleCenter;
-  result.fireCounter->text = text;
+  result.fireCounter->fireIcon = AddImage(counterObject, "FireIcon", {.position = {-50, 0}, .size = {96, 96}},
+                                          {.sprite = FIRE_ICON, .raycastTarget = true});
+  result.fireCounter->text = AddLabel(counterObject, "Count", {.position = {50, 0}, .size = {100, 100}}, "",
+                                      {.fontSize = 72, .color = Palette::WHITE, .raycastTarget = true});
   return result;
 }
 

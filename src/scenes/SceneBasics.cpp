@@ -2,22 +2,20 @@
 
 #include "controllers/InitScript.h"
 #include "engine/core/GameObject.h"
-#include "engine/ui/Canvas.h"
-#include "engine/ui/CanvasScaler.h"
-#include "engine/ui/RectTransform.h"
 #include "engine/world/Camera.h"
 #include "engine/world/PhysicsRaycaster.h"
+#include "scenes/kit/SceneKit.h"
 #include "shell/OverlayCanvasScript.h"
 
-namespace Tarnvale::SceneBasics {
+namespace Tarnvale::Scenes {
 
-Engine::GameObject* BuildStartUpObject() {
+Engine::GameObject* SceneBasics::BuildStartUpObject() {
   auto* object = Engine::GameObject::Create(START_UP_OBJECT_NAME);
   object->AddComponent<InitScript>();
   return object;
 }
 
-Engine::GameObject* BuildMainCamera() {
+Engine::GameObject* SceneBasics::BuildMainCamera() {
   auto* object = Engine::GameObject::Create(MAIN_CAMERA_NAME);
   object->SetTag(Engine::Camera::MAIN_CAMERA_TAG);
   // In front of the world, which lies at depth 0 and beyond.
@@ -27,19 +25,17 @@ Engine::GameObject* BuildMainCamera() {
   return object;
 }
 
-Engine::GameObject* BuildOverlayCanvas(float faderTime) {
-  auto* object = Engine::GameObject::Create(OVERLAY_CANVAS_NAME);
-  object->AddComponent<Engine::RectTransform>();
-  object->AddComponent<Engine::Canvas>()->sortingOrder = OVERLAY_SORTING_ORDER;
-  object->AddComponent<Engine::CanvasScaler>();
+Engine::GameObject* SceneBasics::BuildOverlayCanvas(float faderTime) {
+  auto* object =
+      MakeCanvas(OVERLAY_CANVAS_NAME, {.sortingOrder = OVERLAY_SORTING_ORDER, .matchWidthOrHeight = MATCH_WIDTH});
   object->AddComponent<OverlayCanvasScript>()->faderTime = faderTime;
   return object;
 }
 
-void BuildSceneFrame() {
+void SceneBasics::BuildSceneFrame() {
   BuildStartUpObject();
   BuildMainCamera();
   BuildOverlayCanvas();
 }
 
-}  // namespace Tarnvale::SceneBasics
+}  // namespace Tarnvale::Scenes

@@ -7,19 +7,22 @@ namespace Engine {
 class GameObject;
 }
 
-namespace Tarnvale::SceneBasics {
+namespace Tarnvale::Scenes {
 
-inline constexpr const char* START_UP_OBJECT_NAME = "Init";
-inline constexpr const char* OVERLAY_CANVAS_NAME = "Overlay Canvas";
-inline constexpr const char* MAIN_CAMERA_NAME = "Main Camera";
-// Above every other canvas of a scene.
-inline constexpr int OVERLAY_SORTING_ORDER = 1000;
+class SceneBasics {
+ public:
+  static constexpr const char* START_UP_OBJECT_NAME = "Init";
+  static constexpr const char* OVERLAY_CANVAS_NAME = "Overlay Canvas";
+  static constexpr const char* MAIN_CAMERA_NAME = "Main Camera";
+  // Above every other canvas of a scene.
+  static constexpr int OVERLAY_SORTING_ORDER = 1000;
 
-Engine::GameObject* BuildStartUpObject();
-Engine::GameObject* BuildMainCamera();
-Engine::GameObject* BuildOverlayCanvas(float faderTime = 0.5f);
-// The start-up object, the camera and the overlay: the frame of a scene before its
-// contents.
-void BuildSceneFrame();
+  static Engine::GameObject* BuildStartUpObject();
+  static Engine::GameObject* BuildMainCamera();
+  static Engine::GameObject* BuildOverlayCanvas(float faderTime = 0.5f);
+  // The start-up object, the camera and the overlay: the frame of a scene before its
+  // contents.
+  static void BuildSceneFrame();
+};
 
-}  // namespace Tarnvale::SceneBasics
+}  // namespace Tarnvale::Scenes

@@ -5,13 +5,13 @@
 #include "scenes/GalleryScene.h"
 #include "scenes/PopupDemoScene.h"
 
-namespace Tarnvale {
+namespace Tarnvale::Scenes {
 
 void RegisterScenes() {
   RegisterAppScenes();
   GalleryScene::Register();
-  Scenes::PopupDemoScene::Register();
+  PopupDemoScene::Register();
   ControllerDemoScene::Register();
 }
 
-}  // namespace Tarnvale
+}  // namespace Tarnvale::Scenes

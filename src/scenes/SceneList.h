@@ -1,8 +1,8 @@
 // The scenes of the build, in build order: what the app can load by name.
 #pragma once
 
-namespace Tarnvale {
+namespace Tarnvale::Scenes {
 
 void RegisterScenes();
 
-}  // namespace Tarnvale
+}  // namespace Tarnvale::Scenes

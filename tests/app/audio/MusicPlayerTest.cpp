@@ -342,11 +342,11 @@ class MusicSceneChangeTest : public testing::Test {
     clips.Add("music/theme", 8.0);
     clips.Add("music/calm", 6.0);
     Engine::Scenes::Register("First", [] {
-      SceneBasics::BuildSceneFrame();
+      Scenes::SceneBasics::BuildSceneFrame();
       MakeMusicPlayer("theme");
     });
     Engine::Scenes::Register("Second", [] {
-      SceneBasics::BuildSceneFrame();
+      Scenes::SceneBasics::BuildSceneFrame();
       MakeMusicPlayer("calm");
     });
     harness.LoadScene("First");

@@ -56,7 +56,7 @@ constexpr const char* kScenes[] = {
 // A scene as the app builds it: the start-up object, camera and overlay, the two monitors,
 // the notice popups, the controller and a home button.
 void BuildControllerScene() {
-  SceneBasics::BuildSceneFrame();
+  Scenes::SceneBasics::BuildSceneFrame();
   Scenes::PopupBuilder::BuildPopupServices();
   Scenes::PopupBuilder::BuildNoticePopups();
   GameObject::Create(kHeadphonesObject)->AddComponent<HeadphoneControllerScript>();
@@ -137,7 +137,7 @@ class GameControllerTest : public testing::Test {
 
   static GameObject* HomeButton() { return GameObject::Find(SceneObjectName::HOME_BUTTON); }
   static bool CameraTouch() {
-    return GameObject::Find(SceneBasics::MAIN_CAMERA_NAME)->GetComponent<Engine::PhysicsRaycaster>()->Enabled();
+    return GameObject::Find(Scenes::SceneBasics::MAIN_CAMERA_NAME)->GetComponent<Engine::PhysicsRaycaster>()->Enabled();
   }
 
   Harness harness;
@@ -421,7 +421,7 @@ TEST_F(GameControllerTest, HeadphonesInAtTheStartLeaveTheVolumeUnreadWhenTheyCom
 
 TEST_F(GameControllerTest, AControllerNeedsTheMonitorsOfItsScene) {
   Engine::Scenes::Register("NoMonitors", [] {
-    SceneBasics::BuildSceneFrame();
+    Scenes::SceneBasics::BuildSceneFrame();
     GameObject::Create("GameController")->AddComponent<TestController>();
   });
   Open("NoMonitors");

@@ -19,7 +19,7 @@ TEST(DesktopSettingsTest, NamesTheWindowTheDataFolderAndTheStartScene) {
   const auto app = DesktopSettings();
   EXPECT_EQ(app.title, "Tarnvale");
   EXPECT_EQ(app.dataFolderName, "tarnvale");
-  EXPECT_EQ(app.startScene, GalleryScene::NAME);
+  EXPECT_EQ(app.startScene, Scenes::GalleryScene::NAME);
 }
 
 TEST(DesktopSettingsTest, GalleryStartsTheFigureGalleryAndTakesNoValue) {

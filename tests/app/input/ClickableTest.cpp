@@ -40,9 +40,9 @@ std::vector<std::string> InputLines() {
 class ClickableTest : public testing::TestWithParam<PointerScript::Device> {
  protected:
   void SetUp() override {
-    RegisterAppScenes();
+    Scenes::RegisterAppScenes();
     Engine::Scenes::Register("Buttons", [this] {
-      SceneBasics::BuildSceneFrame();
+      Scenes::SceneBasics::BuildSceneFrame();
       GameObject* canvas = TestSupport::MakeCanvas("Canvas");
       button = TestSupport::MakeBox("Button", canvas, {400, 400}, {200, 100});
       clickable = button->AddComponent<ClickableObjectScript>();
@@ -116,7 +116,7 @@ class ChangeSceneButtonTest : public testing::Test {
  protected:
   void Load(const std::string& nextScene, float delay) {
     Engine::Scenes::Register("Menu", [nextScene, delay] {
-      SceneBasics::BuildSceneFrame();
+      Scenes::SceneBasics::BuildSceneFrame();
       GameObject* canvas = TestSupport::MakeCanvas("Canvas");
       GameObject* go = TestSupport::MakeBox("Go", canvas, {960, 540}, {200, 100});
       go->AddComponent<ClickableObjectScript>();
@@ -127,7 +127,7 @@ class ChangeSceneButtonTest : public testing::Test {
     harness.LoadScene("Menu");
     harness.RunFrames(1);
   }
-  void SetUp() override { RegisterAppScenes(); }
+  void SetUp() override { Scenes::RegisterAppScenes(); }
   Engine::Headless::Harness harness;
   PointerScript pointer{harness};
 };

@@ -140,7 +140,7 @@ TEST(ColliderCheckTest, ADraggableSwitchedOffBeforeItsFirstFrameIsSetUpAndDragsL
   Engine::Headless::Harness harness;
   DraggableObjectScript* draggable = nullptr;
   Engine::Scenes::Register("Palette", [&] {
-    SceneBasics::BuildSceneFrame();
+    Scenes::SceneBasics::BuildSceneFrame();
     GameObject* copy = TestSupport::MakeBox("Copy", TestSupport::MakeCanvas("Canvas"), {300, 300}, {100, 100});
     copy->AddComponent<SmoothMovementScript>();
     draggable = copy->AddComponent<DraggableObjectScript>();

@@ -40,7 +40,7 @@ class DragAndDropTest : public testing::TestWithParam<PointerScript::Device> {
  protected:
   void SetUp() override {
     Engine::Scenes::Register("Board", [this] {
-      SceneBasics::BuildSceneFrame();
+      Scenes::SceneBasics::BuildSceneFrame();
       GameObject* canvas = TestSupport::MakeCanvas("Canvas");
       area = TestSupport::MakeBox("Sequence", canvas, {1200, 600}, {400, 300});
       target = area->AddComponent<DropTargetScript>();
@@ -191,7 +191,7 @@ INSTANTIATE_TEST_SUITE_P(Devices, DragAndDropTest,
 // A draggable world object glides on its own depth and lets the pointer through while dragged.
 TEST(WorldDraggableTest, AWorldObjectFollowsThePointerOnItsOwnDepth) {
   Engine::Headless::Harness harness;
-  Engine::Scenes::Register("World", [] { SceneBasics::BuildSceneFrame(); });
+  Engine::Scenes::Register("World", [] { Scenes::SceneBasics::BuildSceneFrame(); });
   harness.LoadScene("World");
   GameObject* stone = GameObject::Create("Stone");
   stone->transform.localPosition = {0, 0, 5};

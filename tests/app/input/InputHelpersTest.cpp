@@ -27,13 +27,13 @@ class BackButtonTest : public testing::Test {
  protected:
   void Load(const std::string& backScene) {
     Engine::Scenes::Register("WithBack", [backScene] {
-      SceneBasics::BuildSceneFrame();
+      Scenes::SceneBasics::BuildSceneFrame();
       GameObject::Create("Back")->AddComponent<BackButtonScript>()->backScene = backScene;
     });
     harness.LoadScene("WithBack");
     harness.RunFrames(1);
   }
-  void SetUp() override { RegisterAppScenes(); }
+  void SetUp() override { Scenes::RegisterAppScenes(); }
   Engine::Headless::Harness harness;
   PointerScript pointer{harness};
 };

@@ -63,7 +63,7 @@ class PolledEvents {
 class InputManagerTest : public testing::Test {
  protected:
   void SetUp() override {
-    Engine::Scenes::Register("Framed", [] { SceneBasics::BuildSceneFrame(); });
+    Engine::Scenes::Register("Framed", [] { Scenes::SceneBasics::BuildSceneFrame(); });
     Engine::Scenes::Register("Bare", [] {});
     harness.LoadScene("Framed");
     harness.RunFrames(1);

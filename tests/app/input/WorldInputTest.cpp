@@ -43,7 +43,7 @@ GameObject* MakeWorldBox(const std::string& name, Vec2 at, Vec2 size) {
 class WorldInputTest : public testing::Test {
  protected:
   void SetUp() override {
-    Engine::Scenes::Register("World", [] { SceneBasics::BuildSceneFrame(); });
+    Engine::Scenes::Register("World", [] { Scenes::SceneBasics::BuildSceneFrame(); });
     Engine::Scenes::Register("Bare", [] {});
     harness.LoadScene("World");
     harness.RunFrames(1);

@@ -6,14 +6,14 @@
 #include <string>
 #include <vector>
 
+#include "demo/ControllerDemoScript.h"
+#include "demo/DeviceKeysScript.h"
 #include "engine/backend/headless/Harness.h"
 #include "engine/backend/headless/PointerScript.h"
 #include "engine/core/Event.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/ui/Text.h"
-#include "scenes/ControllerDemoScript.h"
-#include "scenes/DeviceKeysScript.h"
 #include "scenes/SceneList.h"
 #include "shell/SceneObjectName.h"
 #include "ui/HeadphonesPopupPanelScript.h"
@@ -22,6 +22,8 @@
 namespace Tarnvale {
 namespace {
 
+using Demo::ControllerDemoScript;
+using Demo::DeviceKeysScript;
 using Engine::GameObject;
 using Engine::Headless::Harness;
 using Engine::Headless::PointerScript;
@@ -32,12 +34,12 @@ std::string Label(const char* name) { return GameObject::Find(name)->GetComponen
 class ControllerDemoTest : public testing::Test {
  protected:
   void SetUp() override {
-    RegisterScenes();
+    Scenes::RegisterScenes();
     subs_.Add(HeadphonesPopupPanelScript::HeadphonesPopupOpen, [this] { seen.push_back("headphones open"); });
     subs_.Add(HeadphonesPopupPanelScript::HeadphonesPopupClose, [this] { seen.push_back("headphones close"); });
     subs_.Add(VolumePopupPanelScript::VolumePopupOpen, [this] { seen.push_back("volume open"); });
     subs_.Add(VolumePopupPanelScript::VolumePopupClose, [this] { seen.push_back("volume close"); });
-    harness.LoadScene(ControllerDemoScene::NAME);
+    harness.LoadScene(Scenes::ControllerDemoScene::NAME);
     harness.RunSeconds(ControllerDemoScript::INITIAL_START_DELAY);
   }
 
@@ -88,8 +90,8 @@ TEST_F(ControllerDemoTest, VolumeKeysDoNothingWhileTheHeadphonesAreIn) {
 TEST(ControllerDemoOpeningTest, TheHomeButtonAnswersOnceTheOpeningIsOverAndLeadsToTheMainMenu) {
   Harness harness;
   PointerScript pointer{harness};
-  RegisterScenes();
-  harness.LoadScene(ControllerDemoScene::NAME);
+  Scenes::RegisterScenes();
+  harness.LoadScene(Scenes::ControllerDemoScene::NAME);
   harness.RunFrames(1);
   int heard = 0;
   auto subscription = ControllerDemoScript::HomeButtonClicked.Subscribe([&] { ++heard; });

@@ -9,19 +9,19 @@
 #include <fstream>
 #include <sstream>
 
+#include "demo/GalleryCellScript.h"
 #include "engine/backend/headless/Harness.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/resources/Resources.h"
 #include "engine/ui/Text.h"
-#include "scenes/GalleryCellScript.h"
 #include "support/TempDir.h"
 
 namespace {
 
 using Engine::GameObject;
-using Tarnvale::GalleryCellScript;
-using Tarnvale::GalleryScene;
+using Tarnvale::Demo::GalleryCellScript;
+using Tarnvale::Scenes::GalleryScene;
 
 std::string Fixture(const std::string& name) {
   std::ifstream in(std::filesystem::path(__FILE__).parent_path() / "fixtures/figures" / name);

@@ -55,10 +55,10 @@ class SceneNotices {
 class SceneFlowTest : public testing::Test {
  protected:
   void SetUp() override {
-    RegisterAppScenes();
+    Scenes::RegisterAppScenes();
     Engine::Scenes::Register("QuickFade", [] {
-      SceneBasics::BuildStartUpObject();
-      SceneBasics::BuildOverlayCanvas(0.25f);
+      Scenes::SceneBasics::BuildStartUpObject();
+      Scenes::SceneBasics::BuildOverlayCanvas(0.25f);
     });
     harness.LoadScene(SceneObjectName::SPLASH_SCENE_NAME);
     harness.RunFrames(1);
@@ -88,13 +88,13 @@ TEST_F(SceneFlowTest, StartUpReadsTheDeviceLanguageAgainInEveryScene) {
 }
 
 TEST_F(SceneFlowTest, EverySceneOfTheAppCarriesItsStartUpObjectAndOneOverlay) {
-  for (const char* name : APP_SCENE_NAMES) {
+  for (const char* name : Scenes::APP_SCENE_NAMES) {
     harness.LoadScene(name);
     harness.RunFrames(1);
     EXPECT_EQ(SceneManager::CurrentSceneName(), name);
     ASSERT_TRUE(OverlayCanvasScript::HasInstance()) << name;
     EXPECT_EQ(OverlayCanvasScript::Instance()->gameObject().GetScene(), &Engine::Scenes::ActiveScene()) << name;
-    EXPECT_NE(GameObject::Find(SceneBasics::START_UP_OBJECT_NAME)->GetComponent<InitScript>(), nullptr) << name;
+    EXPECT_NE(GameObject::Find(Scenes::SceneBasics::START_UP_OBJECT_NAME)->GetComponent<InitScript>(), nullptr) << name;
   }
 }
 

@@ -12,7 +12,7 @@
 #include "engine/figure/Figure.h"
 #include "engine/ui/Text.h"
 
-namespace Tarnvale {
+namespace Tarnvale::Demo {
 
 class GalleryCellScript : public Engine::Component {
  public:
@@ -43,4 +43,4 @@ class GalleryCellScript : public Engine::Component {
   Engine::Subscription eventSubscription_;
 };
 
-}  // namespace Tarnvale
+}  // namespace Tarnvale::Demo

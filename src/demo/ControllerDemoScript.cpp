@@ -1,9 +1,9 @@
-#include "scenes/ControllerDemoScript.h"
+#include "demo/ControllerDemoScript.h"
 
 #include <cmath>
 #include <string>
 
-namespace Tarnvale {
+namespace Tarnvale::Demo {
 namespace {
 
 std::string HeadsetLine(bool connected) {
@@ -42,4 +42,4 @@ void ControllerDemoScript::Update() {
     text->text = VolumeLine(GameControllerSteps::DeviceVolume().CurrentVolume(), isVolumeOverThreshold);
 }
 
-}  // namespace Tarnvale
+}  // namespace Tarnvale::Demo

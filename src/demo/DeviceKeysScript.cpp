@@ -1,4 +1,4 @@
-#include "scenes/DeviceKeysScript.h"
+#include "demo/DeviceKeysScript.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/device/AdjustableVolume.h"
@@ -6,7 +6,7 @@
 #include "engine/input/Input.h"
 #include "signalling/HeadphoneControllerScript.h"
 
-namespace Tarnvale {
+namespace Tarnvale::Demo {
 namespace {
 
 void ToggleHeadset() {
@@ -30,4 +30,4 @@ void DeviceKeysScript::Update() {
   if (Engine::Input::GetKeyDown(VOLUME_UP_KEY)) SetMediaLevel(FULL_LEVEL);
 }
 
-}  // namespace Tarnvale
+}  // namespace Tarnvale::Demo

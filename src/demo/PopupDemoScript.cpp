@@ -1,4 +1,4 @@
-#include "scenes/PopupDemoScript.h"
+#include "demo/PopupDemoScript.h"
 
 #include "shell/TextKeys.h"
 #include "ui/HeadphonesPopupPanelScript.h"
@@ -6,7 +6,7 @@
 #include "ui/SequencePopupPanelScript.h"
 #include "ui/VolumePopupPanelScript.h"
 
-namespace Tarnvale::Scenes {
+namespace Tarnvale::Demo {
 
 void PopupDemoScript::OnEnable() {
   subscriptions.Add(IntroPopupPanelScript::IntroPopupClose, [this] { OpenAfterDelay(Step::Headphones); });
@@ -49,4 +49,4 @@ Engine::Routine PopupDemoScript::OpenLater(Step step) {
   Open(step);
 }
 
-}  // namespace Tarnvale::Scenes
+}  // namespace Tarnvale::Demo

@@ -8,7 +8,7 @@
 #include "engine/core/Event.h"
 #include "engine/core/Routine.h"
 
-namespace Tarnvale::Scenes {
+namespace Tarnvale::Demo {
 
 class PopupDemoScript : public Engine::Component {
  public:
@@ -31,4 +31,4 @@ class PopupDemoScript : public Engine::Component {
   Engine::RoutineHandle nextPopup;
 };
 
-}  // namespace Tarnvale::Scenes
+}  // namespace Tarnvale::Demo

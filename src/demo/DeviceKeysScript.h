@@ -10,7 +10,7 @@
 #include "engine/core/Component.h"
 #include "engine/input/Key.h"
 
-namespace Tarnvale {
+namespace Tarnvale::Demo {
 
 class DeviceKeysScript : public Engine::Component {
  public:
@@ -24,4 +24,4 @@ class DeviceKeysScript : public Engine::Component {
   void Update() override;
 };
 
-}  // namespace Tarnvale
+}  // namespace Tarnvale::Demo

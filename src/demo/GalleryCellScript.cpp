@@ -1,10 +1,10 @@
-#include "scenes/GalleryCellScript.h"
+#include "demo/GalleryCellScript.h"
 
 #include <algorithm>
 
 #include "engine/core/Time.h"
 
-namespace Tarnvale {
+namespace Tarnvale::Demo {
 
 void GalleryCellScript::OnEnable() {
   if (!figure) return;
@@ -47,4 +47,4 @@ void GalleryCellScript::ShowEvent(const std::string& name) {
   if (eventText) eventText->text = "event: " + (name.empty() ? std::string("-") : name);
 }
 
-}  // namespace Tarnvale
+}  // namespace Tarnvale::Demo

@@ -10,7 +10,7 @@
 #include "engine/core/Routine.h"
 #include "engine/ui/Text.h"
 
-namespace Tarnvale {
+namespace Tarnvale::Demo {
 
 class ControllerDemoScript : public AbstractGameController<ControllerDemoScript> {
  public:
@@ -30,4 +30,4 @@ class ControllerDemoScript : public AbstractGameController<ControllerDemoScript>
   bool ready_ = false;
 };
 
-}  // namespace Tarnvale
+}  // namespace Tarnvale::Demo

@@ -1,4 +1,4 @@
-#include "scenes/DeviceKeysScript.h"
+#include "demo/DeviceKeysScript.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -23,7 +23,7 @@ using testing::ElementsAre;
 using testing::FloatEq;
 using testing::IsEmpty;
 
-namespace Tarnvale {
+namespace Tarnvale::Demo {
 namespace {
 
 class DeviceKeysTest : public testing::Test {
@@ -98,4 +98,4 @@ TEST_F(DeviceKeysTest, KeysDoNothingWithoutAMonitorOrAnAdjustableService) {
 }
 
 }  // namespace
-}  // namespace Tarnvale
+}  // namespace Tarnvale::Demo
