@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/storage/Store.h"
 
@@ -18,6 +19,7 @@ class Prefs {
   static bool HasKey(const std::string& key);
   static void DeleteKey(const std::string& key);
   static void DeleteAll();
+  static std::vector<std::string> Keys();
 
   static Store& CurrentStore();
   // None puts a fresh MemoryStore in place.
