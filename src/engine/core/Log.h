@@ -2,6 +2,7 @@
 // standard error; tests read them back line by line.
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -15,6 +16,10 @@ const std::vector<std::string>& Lines();
 void Clear();
 void SetCapture(bool on);
 void SetEcho(bool on);
+// Called with every line as it is written, on the writer's thread, so that a reader can
+// put the lines in order with what else happens in the frame. One listener at a time;
+// none removes it. A reset keeps it.
+void SetListener(std::function<void(const std::string&)> listener);
 
 // True when some captured line equals `line` / starts with `prefix`.
 bool Contains(const std::string& line);
