@@ -198,6 +198,23 @@ TEST_F(ScriptRunTest, APlugNoticeBeforeTheMonitorsFirstFrameIsNoChange) {
                           R"({"frame":60,"end":true,"store":{}})"));
 }
 
+TEST_F(ScriptRunTest, ThePopupDemoReportsItsPopupsAndTheClickBetweenThem) {
+  const ScriptOutcome r =
+      Run("scene PopupDemo\n"
+          "wait popup IntroPopupPanel\n"  // opens on the first frame: runs frame 0
+          "wait 1\n"                      // frames 1 to 60
+          "tap IntroPopupConfirmButton\n"
+          "wait popup HeadphonesPopupPanel\n");  // 0.5 s after the introduction closed
+  ASSERT_EQ(r.exitCode, 0) << r.errors;
+  // The click sounds before the popup closes, and the report keeps that order.
+  EXPECT_THAT(WithoutLog(r.report),
+              ElementsAre(R"({"frame":0,"scene":"PopupDemo"})", R"({"frame":0,"popup":"IntroPopupPanel","open":true})",
+                          R"({"frame":61,"input":"tap IntroPopupConfirmButton"})", R"({"frame":62,"sound":"click"})",
+                          R"({"frame":62,"popup":"IntroPopupPanel","open":false})",
+                          R"({"frame":92,"popup":"HeadphonesPopupPanel","open":true})",
+                          R"({"frame":93,"end":true,"store":{}})"));
+}
+
 TEST_F(ScriptRunTest, SignalsSoundOnTheLoudspeakerUnlessThePreviewIsOn) {
   const std::string commands = std::string("scene ") + kSignalScene +
                                "\n"
