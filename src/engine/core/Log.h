@@ -3,6 +3,7 @@
 #pragma once
 
 #include <atomic>
+#include <functional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -17,6 +18,10 @@ const std::vector<std::string>& Lines();
 void Clear();
 void SetCapture(bool on);
 void SetEcho(bool on);
+// Called with every line as it is written, on the writer's thread, so that a reader can
+// put the lines in order with what else happens in the frame. One listener at a time;
+// none removes it. A reset keeps it.
+void SetListener(std::function<void(const std::string&)> listener);
 
 // True when some captured line equals `line` / starts with `prefix`.
 bool Contains(const std::string& line);

@@ -45,4 +45,11 @@ void MemoryStore::DeleteAll() {
   Changed();
 }
 
+std::vector<std::string> MemoryStore::Keys() const {
+  std::vector<std::string> keys;
+  keys.reserve(entries_.size());
+  for (const auto& [key, value] : entries_) keys.push_back(key);
+  return keys;
+}
+
 }  // namespace Engine

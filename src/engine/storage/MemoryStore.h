@@ -20,6 +20,7 @@ class MemoryStore : public Store {
   bool HasKey(const std::string& key) const override;
   void DeleteKey(const std::string& key) override;
   void DeleteAll() override;
+  std::vector<std::string> Keys() const override;
 
   const Entries& AllEntries() const { return entries_; }
 

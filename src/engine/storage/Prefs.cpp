@@ -51,6 +51,7 @@ void Prefs::SetInt(const std::string& key, std::int32_t value) { S().store->SetI
 bool Prefs::HasKey(const std::string& key) { return S().store->HasKey(key); }
 void Prefs::DeleteKey(const std::string& key) { S().store->DeleteKey(key); }
 void Prefs::DeleteAll() { S().store->DeleteAll(); }
+std::vector<std::string> Prefs::Keys() { return S().store->Keys(); }
 
 Store& Prefs::CurrentStore() { return *S().store; }
 

@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/storage/Store.h"
 
@@ -20,6 +21,7 @@ class Prefs {
   static bool HasKey(const std::string& key);
   static void DeleteKey(const std::string& key);
   static void DeleteAll();
+  static std::vector<std::string> Keys();
 
   static Store& CurrentStore();
   // None puts a fresh null store in place.

@@ -6,6 +6,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <string>
+#include <vector>
 
 namespace Engine {
 
@@ -21,6 +22,8 @@ class Store {
   virtual bool HasKey(const std::string& key) const = 0;
   virtual void DeleteKey(const std::string& key) = 0;
   virtual void DeleteAll() = 0;
+  // Every key held, in increasing byte order.
+  virtual std::vector<std::string> Keys() const = 0;
 };
 
 }  // namespace Engine

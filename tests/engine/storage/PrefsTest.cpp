@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "engine/core/Application.h"
 #include "engine/storage/FileStore.h"
 #include "engine/storage/Prefs.h"
@@ -43,6 +46,24 @@ TEST_F(PrefsTest, InstalledStoreTakesEveryCall) {
   Engine::Application::Reset();
   Prefs::SetInt("MaxLevel", 9);
   EXPECT_EQ(Engine::FileStore(file).GetInt("MaxLevel"), 5);
+}
+
+TEST_F(PrefsTest, KeysListEveryEntryInOrderAlsoAfterAReopen) {
+  TestSupport::TempDir dir;
+  auto file = dir / "progress.store";
+  Prefs::Install(std::make_shared<Engine::FileStore>(file));
+  EXPECT_TRUE(Prefs::Keys().empty());
+  Prefs::SetInt("MaxLevel", 5);
+  Prefs::SetInt("LevelStar10", 3);
+  Prefs::SetInt("LevelStar2", 1);
+  Prefs::SetInt("Zero", 0);
+  Prefs::DeleteKey("MaxLevel");
+  // Byte order: "10" sorts before "2"; a key holding 0 is still a key.
+  const std::vector<std::string> expected{"LevelStar10", "LevelStar2", "Zero"};
+  EXPECT_EQ(Prefs::Keys(), expected);
+  EXPECT_EQ(Engine::FileStore(file).Keys(), expected);
+  Prefs::DeleteAll();
+  EXPECT_TRUE(Prefs::Keys().empty());
 }
 
 }  // namespace
