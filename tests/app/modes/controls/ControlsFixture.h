@@ -42,30 +42,21 @@ using Tarnvale::BottomUiScript;
 using Tarnvale::CategoriesScript;
 using Category = CategoriesScript::Category;
 
-// The two programs hold their blocks before they announce them.
-class SequenceProgram : public Tarnvale::SequenceMode::SequenceScript {
+// A program of either activity, which holds its blocks before it announces them.
+template <class Program>
+class CountingProgram : public Program {
  public:
   void Add() {
-    ++instructionsCount;
-    ActionAdded.Raise(nullptr);
+    ++this->instructionsCount;
+    Program::ActionAdded.Raise(nullptr);
   }
   void Remove() {
-    --instructionsCount;
-    ActionRemoved.Raise(nullptr);
+    --this->instructionsCount;
+    Program::ActionRemoved.Raise(nullptr);
   }
 };
-
-class PuzzleProgram : public Tarnvale::PuzzleMode::SequenceScript {
- public:
-  void Add() {
-    ++instructionsCount;
-    ActionAdded.Raise(nullptr);
-  }
-  void Remove() {
-    --instructionsCount;
-    ActionRemoved.Raise(nullptr);
-  }
-};
+using SequenceProgram = CountingProgram<Tarnvale::SequenceMode::SequenceScript>;
+using PuzzleProgram = CountingProgram<Tarnvale::PuzzleMode::SequenceScript>;
 
 // On the guided tutorial level the controller counts each block added and then tells.
 class PuzzleController : public Tarnvale::PuzzleMode::GameControllerScript {
