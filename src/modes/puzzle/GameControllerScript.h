@@ -1,13 +1,17 @@
 // The puzzle scene controller's constants and scene-wide notices: the opening of the
-// scene, a won level, a repeat of the level (the listeners reset themselves; the ground
-// relights its fires only when asked) and the relighting after the repeat's popup.
+// scene, a won level, a block placed in the guided tutorial (after it has been counted),
+// a repeat of the level (the listeners reset themselves; the ground relights its fires
+// only when asked) and the relighting after the repeat's popup.
 #pragma once
 
 #include "engine/core/Event.h"
+#include "shell/AbstractSingletonScript.h"
 
 namespace Tarnvale::PuzzleMode {
 
-class GameControllerScript {
+class ActionScript;
+
+class GameControllerScript : public AbstractSingletonScript<GameControllerScript> {
  public:
   static constexpr int LIFE_MAX = 4;     // hits after which the shield's life ends
   static constexpr int ACTION_MAX = 16;  // blocks a puzzle program can hold
@@ -18,8 +22,15 @@ class GameControllerScript {
 
   static inline Engine::StaticEvent<> StartOpening;
   static inline Engine::StaticEvent<int> LevelWin;
+  static inline Engine::StaticEvent<ActionScript*> ActionAddedInTutorial;
   static inline Engine::StaticEvent<bool> ResetLevel;  // restartFire
   static inline Engine::StaticEvent<> RestartFire;
+
+  // Blocks placed so far in the guided tutorial.
+  int TutorialActionCount() const { return tutorialActionCount; }
+
+ protected:
+  int tutorialActionCount = 0;
 };
 
 }  // namespace Tarnvale::PuzzleMode
