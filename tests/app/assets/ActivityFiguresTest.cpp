@@ -155,7 +155,8 @@ TEST_F(ActivityFiguresTest, AnimationsHaveTheLengthsAndEventsTheCodeCountsOn) {
     }
     for (const auto& [animation, event, when] : expected.events) {
       const auto& events = data->GetAnimation(animation).events;
-      auto it = std::find_if(events.begin(), events.end(), [&](const auto& e) { return e.name == event; });
+      const std::string wanted = event;  // a structured binding cannot be captured before C++20's fix in clang 16
+      auto it = std::find_if(events.begin(), events.end(), [&](const auto& e) { return e.name == wanted; });
       ASSERT_NE(it, events.end()) << expected.figure << ": " << animation << " has no event " << event;
       EXPECT_NEAR(it->time, when, 0.1) << expected.figure << ": " << event;
     }
