@@ -238,11 +238,13 @@ void FreeModeFixture::Open() {
 }
 
 void FreeModeFixture::OpenReady() {
-  bool ready = false;
-  Engine::Subscription s = GameControllerScript::EnableHFInteraction.Subscribe([&] { ready = true; });
   Open();
-  ASSERT_TRUE(harness.RunUntil([&] { return ready; }, 600)) << "the screen never got ready";
-  s.Unsubscribe();
+  RunUntilReady();
+}
+
+void FreeModeFixture::RunUntilReady() {
+  ASSERT_TRUE(harness.RunUntil([] { return Find<ActionScript>(ButtonName(Action::Up))->IsEnabled(); }, 600))
+      << "the screen never got ready";
 }
 
 std::int64_t FreeModeFixture::Frame() { return Engine::Time::FrameCount(); }
@@ -287,7 +289,11 @@ double FreeModeFixture::TrackTime(const std::string& object, int track) {
 }
 
 std::string FreeModeFixture::Shown(const std::string& object, const std::string& slot) {
-  const Engine::Slot* s = Figure(object).FindSlot(slot);
+  return Shown(Figure(object), slot);
+}
+
+std::string FreeModeFixture::Shown(Engine::Figure& figure, const std::string& slot) {
+  const Engine::Slot* s = figure.FindSlot(slot);
   if (!s) throw std::runtime_error("no slot " + slot);
   const Engine::Attachment* a = s->GetAttachment();
   return a ? a->name : std::string();

@@ -101,6 +101,7 @@ class FreeModeFixture : public testing::Test {
   void Open();
   // Opens and runs until the screen is ready for the buttons.
   void OpenReady();
+  void RunUntilReady();
   void ForgetTutorial();
   // A fresh app within one test, for the next case of a table.
   void StartOver();
@@ -119,6 +120,7 @@ class FreeModeFixture : public testing::Test {
   static double TrackTime(const std::string& object, int track);
   // The attachment the slot shows, or "".
   static std::string Shown(const std::string& object, const std::string& slot);
+  static std::string Shown(Engine::Figure& figure, const std::string& slot);
 
   Engine::Headless::Harness harness;
   Engine::Headless::PointerScript pointer{harness};
