@@ -61,11 +61,11 @@ void EnableInput() {
   InputManager::EnableCameraTouch();
 }
 
-}  // namespace
-
-float GameControllerScript::ScreenRatio() const {
+float ScreenRatio() {
   return static_cast<float>(Engine::Screen::Width()) / static_cast<float>(Engine::Screen::Height());
 }
+
+}  // namespace
 
 bool GameControllerScript::IsBelow1610Threshold() {
   if (!isBelow1610ThresholdComputed) {
@@ -213,11 +213,13 @@ void GameControllerScript::OnClicked(Engine::GameObject* clicked) {
 }
 
 // The loop goes on for the length of the stop signal, so the toy hears it before the app
-// has gone.
+// has gone; no press may start the toy again meanwhile.
 void GameControllerScript::OnQuitting() {
-  if (!hasStopToBeSent) return;
-  SendStopNow();
-  Engine::Platform::HoldQuit(SignalLength(*hfPlayer, HFSoundPlayerScript::FM_STOP));
+  if (hasStopToBeSent) {
+    SendStopNow();
+    Engine::Platform::HoldQuit(SignalLength(*hfPlayer, HFSoundPlayerScript::FM_STOP));
+  }
+  DisableInput();
 }
 
 void GameControllerScript::SendStopNow() {

@@ -97,7 +97,6 @@ class GameControllerScript : public AbstractGameController<GameControllerScript>
   // Ends what the toy runs at once: the timer and a waiting stop dropped, the stop sent.
   void SendStopNow();
   void PlaySignal(const std::string& code);
-  float ScreenRatio() const;
 
   Engine::Ref<HFSoundPlayerScript> hfPlayer;
   bool isFirstOpening = false;

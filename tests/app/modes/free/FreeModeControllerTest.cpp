@@ -256,6 +256,7 @@ TEST_F(FreeModeControllerTest, QuittingStopsARunningToyAndWaitsForTheStopToBeHea
 
     const std::int64_t quit = Frame();
     Engine::Platform::Quit();
+    EXPECT_FALSE(TouchOn()) << "no press may start the toy again";
     if (!c.stops) {
       EXPECT_EQ(Codes(), before);
       EXPECT_TRUE(Engine::Platform::QuitDue());
