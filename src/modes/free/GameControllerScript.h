@@ -15,11 +15,11 @@
 
 #include <string>
 
+#include "controllers/AbstractGameController.h"
 #include "engine/core/Event.h"
 #include "engine/core/Math.h"
 #include "engine/core/Object.h"
 #include "engine/core/Routine.h"
-#include "shell/AbstractGameController.h"
 #include "signalling/DragonAction.h"
 
 namespace Tarnvale {

@@ -60,7 +60,7 @@ class OpeningNotices {
 };
 
 bool TouchOn() {
-  const auto* camera = Find<Engine::PhysicsRaycaster>(Tarnvale::SceneBasics::MAIN_CAMERA_NAME);
+  const auto* camera = Find<Engine::PhysicsRaycaster>(Tarnvale::Scenes::SceneBasics::MAIN_CAMERA_NAME);
   return InputManager::TouchEvents() && camera && camera->Enabled();
 }
 

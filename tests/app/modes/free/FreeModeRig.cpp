@@ -170,13 +170,14 @@ void BuildIndicators(GameObject* canvas) {
 }
 
 void BuildFreeMode() {
-  SceneBasics::BuildSceneFrame();
+  Scenes::SceneBasics::BuildSceneFrame();
   Scenes::PopupBuilder::BuildPopupServices();
   BuildServices();
   Scenes::PopupBuilder::BuildNoticePopups();
 
   GameObject* canvas = TestSupport::MakeCanvas("Canvas");
-  GameObject::Create("Categories", canvas)->AddComponent<CategoriesScript>();
+  auto* categories = GameObject::Create("Categories", canvas)->AddComponent<CategoriesScript>();
+  categories->mySkel = AddFigure(canvas, "CategoryTabs", "categories.json", {100, 540}, false);
   GameObject::Create("BackgroundDrawing", canvas)->AddComponent<DrawingStandIn>();
   BuildButtons(canvas);
   BuildIndicators(canvas);
@@ -201,7 +202,7 @@ std::string ButtonName(Action action) {
 
 void RegisterScenes() {
   Engine::Scenes::Register(SceneObjectName::FREE_MODE_SCENE_NAME, BuildFreeMode);
-  Engine::Scenes::Register(SceneObjectName::SPLASH_SCENE_NAME, [] { SceneBasics::BuildSceneFrame(); });
+  Engine::Scenes::Register(SceneObjectName::SPLASH_SCENE_NAME, [] { Scenes::SceneBasics::BuildSceneFrame(); });
 }
 
 void PrintTo(const Heard& h, std::ostream* os) { *os << h.code << " at frame " << h.frame; }
