@@ -1,9 +1,11 @@
-// The figures of Free Mode and of the controls shared by the activities hold what their
-// code asks of them: the animations with the lengths the code counts on, the events at
-// their moments, the action pictures and the slots it swaps. Beyond the names: a
-// loading ring emptied from any point shows the fill it had reached there, the parts of
-// the dragon are lit each by its own track, and no animation takes over a slot that the
-// code fills or a pose that a held animation leaves behind.
+// The figures of Free Mode, of Sequence Mode and of the controls shared by the activities
+// hold what their code asks of them: the animations with the lengths the code counts on,
+// the events at their moments, the action pictures and the slots it swaps. Beyond the
+// names: a loading ring emptied from any point shows the fill it had reached there, the
+// parts of the dragon are lit each by its own track, the sockets light one by one from
+// left to right and hold a block each, animations queued behind each other meet in one
+// pose, and no animation takes over a slot that the code fills or a pose that a held
+// animation leaves behind.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -88,6 +90,31 @@ const std::vector<Expected>& Figures() {
       {"figures/bars/red-light",
        {{"loop1", kAnyLength}, {"loop2", kAnyLength}, {"light1_add", 0.6f}, {"light2_add", 0.6f}},
        {}},
+      {"figures/sequence/action-block",
+       {{"appear-sequence", kAnyLength}, {"loop-sequence", kAnyLength}, {"off-sequence", kAnyLength}},
+       {}},
+      // The child may start when the board's loop begins, so its opening is what the
+      // opening of the screen lasts; the palette opens at the sockets' event.
+      {"figures/sequence/container",
+       {{"appear", 1.0f},
+        {"loop", kAnyLength},
+        {"play", kAnyLength},
+        {"play-intro", kAnyLength},
+        {"play-outro", kAnyLength}},
+       {}},
+      {"figures/sequence/slots",
+       {{"appear", kAnyLength},
+        {"loop", kAnyLength},
+        {"play", kAnyLength},
+        {"slot1_add", kAnyLength},
+        {"slot2_add", kAnyLength},
+        {"slot3_add", kAnyLength},
+        {"slot4_add", kAnyLength},
+        {"slot5_add", kAnyLength},
+        {"slot6_add", kAnyLength}},
+       {{"appear", "appear-categorie", 0.6f}}},
+      {"figures/sequence/stop-button", {{"off", kAnyLength}, {"loop", kAnyLength}, {"tap", kAnyLength}}, {}},
+      {"figures/sequence/intro", {{"loop", kAnyLength}}, {}},
   };
   return figures;
 }
@@ -120,6 +147,18 @@ class ActivityFiguresTest : public ::testing::Test {
       names.push_back(prefix +
                       DragonAction::GetAttachmentFromActionType(static_cast<DragonAction::ActionType>(a)).value());
     return names;
+  }
+  // The skeleton of `figure` after each (track, animation, looping) has played for
+  // `seconds`.
+  static Engine::Skeleton PosedAt(const std::shared_ptr<const FigureData>& data,
+                                  const std::vector<std::tuple<int, std::string, bool>>& tracks, double seconds) {
+    Engine::Skeleton skeleton(data);
+    Engine::AnimationState state(data);
+    for (const auto& [track, animation, loop] : tracks) state.SetAnimation(track, animation, loop);
+    state.Update(seconds);
+    state.Apply(skeleton);
+    skeleton.UpdateWorldTransforms();
+    return skeleton;
   }
   // Every pose channel that the animation writes (see Animation.h for the layout).
   static std::set<int> Channels(const Engine::Animation& animation) {
@@ -170,6 +209,9 @@ TEST_F(ActivityFiguresTest, EveryActionHasItsPictureOnTheBlockAndInTheIndicator)
   ASSERT_TRUE(block && indicator);
   ExpectAttachments(*block, "azione", PictureNames(), "forward");
   ExpectAttachments(*indicator, "carica-azioni", PictureNames("carica-"), "");
+  const auto sequenceBlock = Load("figures/sequence/action-block");
+  ASSERT_TRUE(sequenceBlock);
+  ExpectAttachments(*sequenceBlock, "azione", PictureNames(), "forward");
 }
 
 TEST_F(ActivityFiguresTest, SlotsTheCodeSwaps) {
@@ -279,6 +321,9 @@ TEST_F(ActivityFiguresTest, FrozenAtTheStartOfTheirAppearanceFiguresShowNothing)
       {"figures/bars/wheel", "appear_add"},
       {"figures/bars/background-drawing", "appear-free"},
       {"figures/bars/background-drawing", "appear-sequence"},
+      {"figures/sequence/action-block", "appear-sequence"},
+      {"figures/sequence/container", "appear"},
+      {"figures/sequence/slots", "appear"},
   };
   for (const auto& [figure, animation] : openings) {
     const auto data = Load(figure);
@@ -319,6 +364,7 @@ TEST_F(ActivityFiguresTest, NoAnimationSwapsWhatTheCodeShows) {
       {"figures/free/dragon", {"occhio", "luce-bocca1", "luce-bocca2", "luce-bocca3"}},
       {"figures/free/selection", {"drago-zampe", "drago-ali", "drago-corpo", "drago-testa", "drago-coda", "sensore"}},
       {"figures/bars/categories", {"icona-motori", "icona-effetti", "icona-reazioni"}},
+      {"figures/sequence/action-block", {"azione"}},
   };
   for (const auto& [figure, slots] : codeSlots) {
     const auto data = Load(figure);
@@ -343,6 +389,9 @@ TEST_F(ActivityFiguresTest, AnimationsOnUpperTracksLeaveTheOnesBelowAlone) {
       {"figures/bars/red-light", {"light1_add", "light2_add"}, {"loop1", "loop2"}},
       {"figures/bars/wheel", {"appear_add", "disappear_add"}, {"loop"}},
       {"figures/bars/top-bar", {"tap-home_add", "tap-audio_add"}, {"loop", "loop-off"}},
+      {"figures/sequence/slots",
+       {"slot1_add", "slot2_add", "slot3_add", "slot4_add", "slot5_add", "slot6_add"},
+       {"appear", "loop", "play"}},
   };
   for (const auto& [figure, above, below] : layers) {
     const auto data = Load(figure);
@@ -362,6 +411,99 @@ TEST_F(ActivityFiguresTest, AnimationsOnUpperTracksLeaveTheOnesBelowAlone) {
       EXPECT_TRUE(std::none_of(home.begin(), home.end(), [&](int c) { return audio.count(c) > 0; }));
     }
   }
+}
+
+TEST_F(ActivityFiguresTest, QueuedAnimationsStartWhereTheOnesBeforeThemEnd) {
+  // Each pair is set and queued behind each other on one track with no mix, so the
+  // second must take over the pose the first ends in, or the figure jumps.
+  const std::vector<std::tuple<const char*, const char*, const char*>> pairs = {
+      {"figures/sequence/action-block", "appear-sequence", "loop-sequence"},
+      {"figures/sequence/container", "appear", "loop"},
+      {"figures/sequence/container", "play-intro", "play"},
+      {"figures/sequence/container", "play-outro", "loop"},
+      {"figures/sequence/slots", "appear", "loop"},
+      {"figures/sequence/stop-button", "tap", "loop"},
+  };
+  for (const auto& [figure, first, then] : pairs) {
+    const auto data = Load(figure);
+    if (!data) continue;
+    const auto ended = PosedAt(data, {{0, first, false}}, data->GetAnimation(first).duration);
+    const auto started = PosedAt(data, {{0, then, true}}, 0);
+    for (int p = 0; p < ended.PartCount(); ++p) {
+      const auto &a = ended.LocalPose(p), &b = started.LocalPose(p);
+      const std::string what = std::string(figure) + ": " + first + " to " + then + ", part " + data->Parts()[p].name;
+      EXPECT_NEAR(a.x, b.x, 0.5f) << what;
+      EXPECT_NEAR(a.y, b.y, 0.5f) << what;
+      EXPECT_NEAR(a.rotation, b.rotation, 0.5f) << what;
+      EXPECT_NEAR(a.scaleX, b.scaleX, 0.01f) << what;
+      EXPECT_NEAR(a.scaleY, b.scaleY, 0.01f) << what;
+    }
+    for (int s = 0; s < ended.SlotCount(); ++s) {
+      const auto &a = ended.GetSlot(s).color, &b = started.GetSlot(s).color;
+      const std::string what = std::string(figure) + ": " + first + " to " + then + ", slot " + data->Slots()[s].name;
+      EXPECT_NEAR(a.r, b.r, 0.02f) << what;
+      EXPECT_NEAR(a.g, b.g, 0.02f) << what;
+      EXPECT_NEAR(a.b, b.b, 0.02f) << what;
+      EXPECT_NEAR(a.a, b.a, 0.02f) << what;
+    }
+  }
+}
+
+TEST_F(ActivityFiguresTest, EachAddAnimationLightsItsOwnSocketFromLeftToRight) {
+  // "slot" + n + "_add" shows where the next block lands: the n-th socket of the row,
+  // with the sockets evenly spaced, and a block at rest narrower than their spacing so
+  // that neighbouring blocks of the program never overlap.
+  const auto slots = Load("figures/sequence/slots");
+  const auto block = Load("figures/sequence/action-block");
+  ASSERT_TRUE(slots && block);
+  std::vector<float> centres;
+  for (int n = 1; n <= 6; ++n) {
+    const std::string add = "slot" + std::to_string(n) + "_add";
+    const auto lit = ColouredSlots(*slots, add);
+    const auto quiet = PosedAt(slots, {{0, "loop", true}}, 0.3);
+    const auto lighting = PosedAt(slots, {{0, "loop", true}, {1, add, true}}, 0.3);
+    float left = 1e9f, right = -1e9f;
+    int shown = 0;
+    for (const auto& placed : lighting.Placements()) {
+      if (!lit.count(slots->Slots()[static_cast<std::size_t>(placed.slot)].name) || placed.color.a < 0.5f) continue;
+      ++shown;
+      left = std::min(left, placed.transform.x);
+      right = std::max(right, placed.transform.x);
+    }
+    ASSERT_GT(shown, 0) << add << " shows nothing";
+    EXPECT_LT(right - left, 1.0f) << add << " lights more than one socket";
+    centres.push_back((left + right) / 2);
+    for (const auto& placed : quiet.Placements())
+      EXPECT_FALSE(lit.count(slots->Slots()[static_cast<std::size_t>(placed.slot)].name))
+          << add << ": " << slots->Slots()[static_cast<std::size_t>(placed.slot)].name << " shows without it";
+  }
+  const float pitch = centres[1] - centres[0];
+  for (std::size_t i = 1; i < centres.size(); ++i) EXPECT_NEAR(centres[i] - centres[i - 1], pitch, 1.0f) << i;
+  const auto atRest = PosedAt(block, {{0, "loop-sequence", true}}, 0);
+  EXPECT_GT(pitch, 0);
+  EXPECT_LT(atRest.Bounds().width, pitch);
+}
+
+TEST_F(ActivityFiguresTest, TheStopButtonTurnsRedOnceItCanStop) {
+  const auto button = Load("figures/sequence/stop-button");
+  ASSERT_TRUE(button);
+  const int red = button->FindSlot("button");
+  ASSERT_GE(red, 0);
+  const Engine::Color fill = button->Slots()[static_cast<std::size_t>(red)].attachments.at(0).fill;
+  EXPECT_GT(fill.r, 2 * fill.g);
+  EXPECT_GT(fill.r, 2 * fill.b);
+  EXPECT_LT(PosedAt(button, {{0, "off", true}}, 0.5).GetSlot(red).color.a, 0.01f);
+  for (double t : {0.0, 0.15, 0.3}) EXPECT_GT(PosedAt(button, {{0, "tap", false}}, t).GetSlot(red).color.a, 0.99f) << t;
+  for (double t : {0.0, 0.8}) EXPECT_GT(PosedAt(button, {{0, "loop", true}}, t).GetSlot(red).color.a, 0.99f) << t;
+}
+
+TEST_F(ActivityFiguresTest, APaletteBlockAsleepFadesItsPicture) {
+  const auto block = Load("figures/sequence/action-block");
+  ASSERT_TRUE(block);
+  const int picture = block->FindSlot("azione");
+  ASSERT_GE(picture, 0);
+  EXPECT_LT(PosedAt(block, {{0, "off-sequence", true}}, 0.5).GetSlot(picture).color.a, 0.75f);
+  EXPECT_GT(PosedAt(block, {{0, "loop-sequence", true}}, 0.5).GetSlot(picture).color.a, 0.99f);
 }
 
 }  // namespace
