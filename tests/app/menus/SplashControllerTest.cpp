@@ -62,6 +62,23 @@ TEST_F(SplashControllerTest, HeadphonesInOnTheFirstVisitWarnAndUnpluggingThemLet
   EXPECT_THAT(Heard(SfxKeys::SPLASH_ROAR), ElementsAre(Played{unplugged + kRoarSoundFrames, 1.0f}));
 }
 
+// Unplugging goes on to the volume check, which may warn in turn.
+TEST_F(SplashControllerTest, UnpluggingTheHeadphonesOnTheFirstVisitWarnsOfALowVolume) {
+  Device::SetHeadsetPlugged(true);
+  Device::SetVolume(0.3f);
+  RoarNotices roars;
+  OpenSplash();
+  harness.RunSeconds(1);
+  ASSERT_TRUE(HeadphonesPopupPanelScript::Instance()->IsOpen());
+
+  PopupNotices popups;
+  Plug(false);
+  EXPECT_THAT(popups.seen, ElementsAre(At(Frame(), "headphones close"), At(Frame(), "volume open")));
+  EXPECT_THAT(roars.frames, IsEmpty());
+  SetVolume(0.8f);
+  EXPECT_THAT(roars.frames, ElementsAre(Frame()));
+}
+
 TEST_F(SplashControllerTest, ALowVolumeOnTheFirstVisitWarnsUntilItReachesTheThreshold) {
   Device::SetVolume(0.3f);
   RoarNotices roars;

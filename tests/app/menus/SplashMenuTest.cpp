@@ -46,7 +46,7 @@ TEST_F(SplashMenuTest, TheDragonTakesTapsOnlyOnceItsFirstRoarHasEnded) {
   EXPECT_THAT(Heard(SfxKeys::ROBOT_CLICK), IsEmpty());
   EXPECT_EQ(Current(DragonFigure(), 0), "roar");
 
-  ASSERT_TRUE(harness.RunUntil([this] { return Dragon().IsClickEnabled; }, 120));
+  ASSERT_TRUE(harness.RunUntil([] { return Dragon().IsClickEnabled; }, 120));
   EXPECT_EQ(Current(DragonFigure(), 0), "waiting");
   pointer.Press(kDragonTapArea);
   const std::int64_t first = Frame();
@@ -59,7 +59,7 @@ TEST_F(SplashMenuTest, TheDragonTakesTapsOnlyOnceItsFirstRoarHasEnded) {
 
   // The fixture's "tap" lasts 0.4 s from the press frame, in which the figure already
   // moves; the low flight sound would follow 0.5 s after the press.
-  ASSERT_TRUE(harness.RunUntil([this] { return Dragon().IsClickEnabled; }, 60));
+  ASSERT_TRUE(harness.RunUntil([] { return Dragon().IsClickEnabled; }, 60));
   EXPECT_EQ(Frame(), first + 23);
   EXPECT_EQ(Current(DragonFigure(), 0), "waiting");
   EXPECT_THAT(Heard(SfxKeys::FLY_LOW_CLICK), IsEmpty());
