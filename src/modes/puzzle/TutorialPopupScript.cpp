@@ -72,7 +72,9 @@ void TutorialPopupScript::ShowPopupImmediately(Callback yesCallback, Callback no
   Show(std::move(yesCallback), std::move(noCallback), true);
 }
 
+// A page still turning would end by letting the closed popup answer again.
 void TutorialPopupScript::Close(bool deactivatePopup, bool immediately) {
+  StopTextChange();
   DisableInteraction();
   SetButtonEnabled(false);
   if (immediately)

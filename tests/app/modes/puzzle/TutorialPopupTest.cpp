@@ -92,6 +92,19 @@ TEST_F(TutorialPopupTest, TheFirstPressOfATwoPagePopupTurnsToItsSecondPage) {
   EXPECT_EQ(Heard("click"), 2u) << "each press that answered";
 }
 
+// A popup closed while its page turns stays closed: the turn does not wake its button.
+TEST_F(TutorialPopupTest, ClosingWhileThePageTurnsLeavesThePopupSilent) {
+  Open(6);
+  RunFrames(kFade);
+  Tap(Part("ConfirmButton"));
+  RunFrames(2);
+  TutorialPanel().CloseIntroPopup();
+  RunFrames(30);
+  EXPECT_FALSE(ButtonOn());
+  EXPECT_FALSE(TutorialPanel().tutorialPopup->Group()->interactable);
+  EXPECT_FLOAT_EQ(Alpha("Subtitle"), 1.0f) << "ready for the next opening";
+}
+
 // Level 4 explains the stars: three of them appear and light up, without a sound.
 TEST_F(TutorialPopupTest, TheStarsOfTheTutorialPopupLightUpSilently) {
   Open(4);
