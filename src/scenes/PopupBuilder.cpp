@@ -71,8 +71,10 @@ void AddPopupFigure(Script* script, GameObject* box, const std::string& popup, c
   script->animationSkelFader = figure->gameObject().AddComponent<SkeletonFaderScript>();
 }
 
+}  // namespace
+
 // The closed box: transparent, not answering and letting every tap through to the scene.
-GameObject* BuildBox(GameObject* panel, const std::string& popup) {
+GameObject* PopupBuilder::BuildBox(GameObject* panel, const std::string& popup) {
   GameObject* box = AddRect(panel, popup, {.size = PopupBuilder::BOX_SIZE});
   auto* group = box->AddComponent<Engine::CanvasGroup>();
   group->alpha = 0;
@@ -84,6 +86,8 @@ GameObject* BuildBox(GameObject* panel, const std::string& popup) {
             {.raycastTarget = true});
   return box;
 }
+
+namespace {
 
 // The panel of a popup with its dark background, as every panel script wants it.
 template <class Panel>
@@ -103,7 +107,7 @@ Panel* BuildNoticePopup(GameObject* parent, const std::string& popup, const char
                         Engine::Ref<VolumePopupScript> Panel::*boxField) {
   Engine::BuildScope scope;
   auto* panel = BuildPanel<Panel>(parent, popup);
-  GameObject* box = BuildBox(&panel->gameObject(), popup);
+  GameObject* box = PopupBuilder::BuildBox(&panel->gameObject(), popup);
   auto* notice = box->AddComponent<VolumePopupScript>();
   notice->title = AddTitle(box, popup);
   AddPopupFigure(notice, box, popup, figurePath, kNoticeFigure);

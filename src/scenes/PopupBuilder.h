@@ -52,6 +52,10 @@ class PopupBuilder {
   // The dark layer of a panel: full screen, black, faded by a fader of its own, with its
   // image off until a popup shows. It takes every tap outside the popup box.
   static Engine::GameObject* BuildDarkBackground(Engine::GameObject* panel, const std::string& name);
+  // A popup box named `popup` in `panel`, closed: transparent, not answering and letting
+  // every tap through, with the canvas group and the fader its popup script needs and
+  // the box picture, which takes the taps on the box while it is open.
+  static Engine::GameObject* BuildBox(Engine::GameObject* panel, const std::string& popup);
 
   static HeadphonesPopupPanelScript* BuildHeadphonesPopup(Engine::GameObject* parent);
   static VolumePopupPanelScript* BuildVolumePopup(Engine::GameObject* parent);

@@ -14,6 +14,7 @@
 #include "modes/puzzle/GameInfo.h"
 #include "modes/puzzle/GroundElementScript.h"
 #include "modes/puzzle/PuzzleContainerScript.h"
+#include "modes/puzzle/PuzzleScreenShape.h"
 #include "modes/puzzle/SequenceScript.h"
 #include "modes/puzzle/ShieldScript.h"
 
@@ -104,15 +105,22 @@ void GroundScript::PlaceDragonAtStart() {
   firstTile_->SetDragonOn();
 }
 
+// The thresholds are the controller's; a field built without the scene around it (the
+// command-line tool, the ground's own tests) takes their defaults.
 void GroundScript::ScaleToScreen() {
-  const float ar = PuzzleScreenShape::ScreenAr();
+  GameControllerScript* controller = GameControllerScript::Instance();
+  const PuzzleScreenShape defaults;
+  const float ar = controller ? controller->ScreenAr() : PuzzleScreenShape::ScreenAr();
+  const float fourThirds = controller ? controller->FourThirdsThreshold() : defaults.FourThirdsThreshold();
+  const float first = controller ? controller->FirstThreshold() : defaults.FirstThreshold();
+  const float second = controller ? controller->SecondThreshold() : defaults.SecondThreshold();
   float scale = 1;
-  if (ar < screenShape.FourThirdsThreshold()) {
+  if (ar < fourThirds) {
     scale = GameControllerScript::SCALING_FACTOR_43;
     if (auto* rect = GetComponent<Engine::RectTransform>()) rect->anchoredPosition.x += FOUR_THIRDS_X_SHIFT;
-  } else if (ar > screenShape.SecondThreshold()) {
+  } else if (ar > second) {
     scale = GameControllerScript::SCALING_FACTOR_2;
-  } else if (ar > screenShape.FirstThreshold()) {
+  } else if (ar > first) {
     scale = GameControllerScript::SCALING_FACTOR_1;
   } else {
     return;

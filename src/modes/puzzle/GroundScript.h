@@ -18,7 +18,6 @@
 #include "engine/core/Routine.h"
 #include "modes/puzzle/HexGrid.h"
 #include "modes/puzzle/PuzzleActionType.h"
-#include "modes/puzzle/PuzzleScreenShape.h"
 #include "modes/puzzle/TileDirection.h"
 #include "shell/AbstractSingletonScript.h"
 #include "shell/EnumNames.h"
@@ -73,8 +72,7 @@ class GroundScript : public AbstractSingletonScript<GroundScript> {
 
   // Scene settings.
   Engine::Color darkTilesColor = Engine::Color::White();  // tint of the tiles off the lit path
-  PuzzleScreenShape screenShape;
-  Engine::Ref<Engine::AudioSource> myAudioSource;  // the fire sound
+  Engine::Ref<Engine::AudioSource> myAudioSource;         // the fire sound
 
   LevelState CurrentState() const { return currentState_; }
   // The dragon's tile: it changes as soon as a move starts.

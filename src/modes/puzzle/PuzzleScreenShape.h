@@ -1,5 +1,7 @@
 // The screen-shape thresholds of the puzzle scene: aspect ratios, written as
-// width:height pairs, above or below which the puzzle elements are scaled to fit.
+// width:height pairs, above or below which the puzzle elements are scaled to fit. The
+// scene's controller holds the scene's values and keeps what it worked out from them;
+// these are the defaults.
 #pragma once
 
 #include "engine/core/Math.h"

@@ -13,6 +13,7 @@
 #include "modes/puzzle/GroundScript.h"
 #include "modes/sequence/GameControllerScript.h"
 #include "modes/sequence/StopSequenceScript.h"
+#include "shell/StateControllerScript.h"
 
 namespace ControlsTest {
 namespace {
@@ -283,24 +284,20 @@ TEST_F(BottomBarTest, EmptyingThePuzzleProgramShowsPlayOffWithoutRestartingIt) {
 }
 
 TEST_F(BottomBarTest, TheGuidedTutorialUnlocksPlayWithItsFourthBlockOnly) {
-  Tarnvale::PuzzleMode::GameInfo::SetLevel(1);
-  PuzzleController* controller = nullptr;
+  Tarnvale::StateControllerScript::SetCurrentLevel(1);
   Load("PuzzleSceneSmall", [&] {
     bar = BuildBar();
     puzzleProgram = GameObject::Create("Sequence")->AddComponent<PuzzleProgram>();
-    controller = GameObject::Create("GameController")->AddComponent<PuzzleController>();
+    GameObject::Create("GameController")->AddComponent<PuzzleController>();
   });
-  for (int block = 1; block <= 3; ++block) {
-    puzzleProgram->Add();
-    controller->Count();
-  }
+  ASSERT_TRUE(Tarnvale::PuzzleMode::GameInfo::IsGuidedTutorial());
+  for (int block = 1; block <= 3; ++block) puzzleProgram->Add();
   EXPECT_FALSE(bar->IsPlayEnabled());
   EXPECT_EQ(Look(), "loop-play-off");
   Tap();
   EXPECT_THAT(notices.playPuzzle, IsEmpty());
 
   puzzleProgram->Add();
-  controller->Count();
   EXPECT_TRUE(bar->IsPlayEnabled());
   EXPECT_EQ(Look(), "loop-play");
   const auto play = Tap();

@@ -1,7 +1,7 @@
 // The mode controls in a scene of their own, named as the activity they sit in: the
 // services every control needs (click sound, fading controllers, texts, sound effects),
 // the fixture figures and texts of this folder, and a record of the controls' notices
-// by frame. The programs and the puzzle controller count blocks as the activities do.
+// by frame. The programs count blocks as the activities do.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -58,13 +58,12 @@ class CountingProgram : public Program {
 using SequenceProgram = CountingProgram<Tarnvale::SequenceMode::SequenceScript>;
 using PuzzleProgram = CountingProgram<Tarnvale::PuzzleMode::SequenceScript>;
 
-// On the guided tutorial level the controller counts each block added and then tells.
+// The puzzle controller without its first frame, which reads the monitors and opens the
+// level's popups that a scene of the controls has not got. It selects the level the
+// store names and counts the blocks of the guided tutorial as in the puzzle scenes.
 class PuzzleController : public Tarnvale::PuzzleMode::GameControllerScript {
- public:
-  void Count() {
-    ++tutorialActionCount;
-    ActionAddedInTutorial.Raise(nullptr);
-  }
+ protected:
+  void Start() override {}
 };
 
 // The frames (since start-up) at which the notices came.

@@ -1,0 +1,14 @@
+// Moves an element of the puzzle scene's top bar up on screens wider than the
+// controller's second threshold, once, on its first frame.
+#pragma once
+
+#include "engine/core/Component.h"
+
+namespace Tarnvale::PuzzleMode {
+
+class ThresholdTopMoverScript : public Engine::Component {
+ protected:
+  void Start() override;
+};
+
+}  // namespace Tarnvale::PuzzleMode
