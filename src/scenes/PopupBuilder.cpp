@@ -9,6 +9,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "input/ClickableObjectScript.h"
+#include "modes/sequence/TransferFailedPopupPanelScript.h"
 #include "scenes/kit/SceneKit.h"
 #include "shell/TextControllerScript.h"
 #include "ui/FaderScript.h"
@@ -142,6 +143,11 @@ VolumePopupPanelScript* PopupBuilder::BuildVolumePopup(GameObject* parent) {
 
 SequencePopupPanelScript* PopupBuilder::BuildTransferPopup(GameObject* parent) {
   return BuildNoticePopup(parent, TRANSFER_POPUP, TRANSFER_FIGURE, &SequencePopupPanelScript::sequencePopup);
+}
+
+SequenceMode::TransferFailedPopupPanelScript* PopupBuilder::BuildTransferFailedPopup(GameObject* parent) {
+  return BuildNoticePopup(parent, TRANSFER_FAILED_POPUP, TRANSFER_FIGURE,
+                          &SequenceMode::TransferFailedPopupPanelScript::transferFailedPopup);
 }
 
 IntroPopupPanelScript* PopupBuilder::BuildIntroPopup(GameObject* parent) {

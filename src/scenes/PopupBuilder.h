@@ -24,6 +24,10 @@ class SequencePopupPanelScript;
 class VolumePopupPanelScript;
 }  // namespace Tarnvale
 
+namespace Tarnvale::SequenceMode {
+class TransferFailedPopupPanelScript;
+}
+
 namespace Tarnvale::Scenes {
 
 class PopupBuilder {
@@ -44,6 +48,7 @@ class PopupBuilder {
   static constexpr const char* VOLUME_POPUP = "VolumePopup";
   static constexpr const char* TRANSFER_POPUP = "TransferPopup";
   static constexpr const char* INTRO_POPUP = "IntroPopup";
+  static constexpr const char* TRANSFER_FAILED_POPUP = "TransferFailedPopup";
 
   // The size of every popup box, in canvas units.
   static constexpr Engine::Vec2 BOX_SIZE{1280, 780};
@@ -61,6 +66,8 @@ class PopupBuilder {
   static VolumePopupPanelScript* BuildVolumePopup(Engine::GameObject* parent);
   static SequencePopupPanelScript* BuildTransferPopup(Engine::GameObject* parent);
   static IntroPopupPanelScript* BuildIntroPopup(Engine::GameObject* parent);
+  // Sequence Mode's notice that a program could not be sent, with the transfer's figure.
+  static SequenceMode::TransferFailedPopupPanelScript* BuildTransferFailedPopup(Engine::GameObject* parent);
 
   struct NoticePopups {
     Engine::GameObject* canvas = nullptr;

@@ -70,6 +70,9 @@ class TextKeys {
   static constexpr const char* POPUP_TUTORIAL_FOREST_TITLE = "PU42";
   static constexpr const char* POPUP_TUTORIAL_FOREST_MESSAGE = "PU43";
   static constexpr const char* POPUP_TUTORIAL_EXTENDED_FIRES_MESSAGE_2 = "PU44";
+  // A program could not be sent to the toy.
+  static constexpr const char* POPUP_TRANSFER_FAILED_TITLE = "PU45";
+  static constexpr const char* POPUP_TRANSFER_FAILED_MESSAGE = "PU46";
 
   // Replaced by their callers: the level number in the top bar's title, the block-count
   // thresholds in the goal lines. They are not keys.
@@ -157,6 +160,8 @@ class TextKeys {
       POPUP_TUTORIAL_FOREST_TITLE,
       POPUP_TUTORIAL_FOREST_MESSAGE,
       POPUP_TUTORIAL_EXTENDED_FIRES_MESSAGE_2,
+      POPUP_TRANSFER_FAILED_TITLE,
+      POPUP_TRANSFER_FAILED_MESSAGE,
       MOVE_FORWARD,
       MOVE_BACKWARD,
       TURN_LEFT,

@@ -46,6 +46,8 @@ void BottomUiScript::OnEnable() {
   subscriptions_.Add(SequenceMode::SequenceScript::ActionRemoved, [this](auto*) { OnSequenceActionRemoved(); });
   subscriptions_.Add(SequenceMode::GameControllerScript::SequenceIsPlaying, [this] { OnSequenceIsPlaying(); });
   subscriptions_.Add(SequenceMode::StopSequenceScript::StopButtonClicked, [this] { OnSequenceStopClicked(); });
+  // An abandoned transfer ends as a stop does: the child may press play again.
+  subscriptions_.Add(SequenceMode::SequenceScript::SendingProgramFailed, [this] { OnSequenceStopClicked(); });
 
   subscriptions_.Add(PuzzleMode::SequenceScript::ActionAdded, [this](auto*) { OnPuzzleActionAdded(); });
   subscriptions_.Add(PuzzleMode::SequenceScript::ActionRemoved, [this](auto*) { OnPuzzleActionRemoved(); });

@@ -128,6 +128,7 @@ std::set<std::string> ShownUpperCased() {
       TextKeys::POPUP_TUTORIAL_MULTIPLE_FIRES_TITLE,
       TextKeys::POPUP_TUTORIAL_EXTENDED_FIRES_TITLE,
       TextKeys::POPUP_TUTORIAL_FOREST_TITLE,
+      TextKeys::POPUP_TRANSFER_FAILED_TITLE,
   };
   for (int n = 2; n <= 11; ++n) keys.insert(Key("G", n));
   for (int n = 1; n <= 22; ++n) keys.insert(Key("A", n));
@@ -137,7 +138,7 @@ std::set<std::string> ShownUpperCased() {
 TEST(TextKeysTest, KeysAreThreeNumberedFamiliesWithoutGapsOrRepeats) {
   std::set<std::string> expected;
   for (int n = 1; n <= 11; ++n) expected.insert(Key("G", n));
-  for (int n = 1; n <= 44; ++n) expected.insert(Key("PU", n));
+  for (int n = 1; n <= 46; ++n) expected.insert(Key("PU", n));
   for (int n = 1; n <= 22; ++n) expected.insert(Key("A", n));
 
   EXPECT_EQ(AllKeys(), expected);

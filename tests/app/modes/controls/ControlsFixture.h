@@ -42,7 +42,7 @@ using Tarnvale::BottomUiScript;
 using Tarnvale::CategoriesScript;
 using Category = CategoriesScript::Category;
 
-// A program of either activity, which holds its blocks before it announces them.
+// The puzzle program, which holds its blocks before it announces them.
 template <class Program>
 class CountingProgram : public Program {
  public:
@@ -55,8 +55,25 @@ class CountingProgram : public Program {
     Program::ActionRemoved.Raise(nullptr);
   }
 };
-using SequenceProgram = CountingProgram<Tarnvale::SequenceMode::SequenceScript>;
 using PuzzleProgram = CountingProgram<Tarnvale::PuzzleMode::SequenceScript>;
+
+// The Sequence program holds its blocks in a list. The controls are under test, not the
+// transfer: this one holds empty places and hears nothing, so that play sends nothing.
+class SequenceProgram : public Tarnvale::SequenceMode::SequenceScript {
+ public:
+  void Add() {
+    instructions.emplace_back();
+    ActionAdded.Raise(nullptr);
+  }
+  void Remove() {
+    instructions.pop_back();
+    ActionRemoved.Raise(nullptr);
+  }
+
+ protected:
+  void OnEnable() override {}
+  void OnDisable() override {}
+};
 
 // The puzzle controller without its first frame, which reads the monitors and opens the
 // level's popups that a scene of the controls has not got. It selects the level the
