@@ -2,7 +2,8 @@
 """Writes the figures of the puzzle ground (assets/figures/puzzle/*.json).
 
 The figures are drawn from simple shapes: hexagonal tiles in the colours of the four
-regions, forests with trees, flames and an air-attack blast, a mountain with its peak,
+regions, forests with trees, flames (small while a forest half burns, big once it burns
+fully) and an air-attack blast, a mountain with its peak,
 the dragon that flies over the ground and the shield with its four segments. Run it
 again after a change and commit the JSON it writes:
 
@@ -154,6 +155,9 @@ def mountain():
 # ---- Forest ------------------------------------------------------------------------------
 
 FLAME_ANGLE = {1: 285, 2: 195, 3: 105, 4: 15}  # where each flame picture stands on the tile
+# The size of the flames by the fire's stage: small while the forest is half burning,
+# big once it burns fully. The flames' own tracks move the flames inside their spots.
+HALF_FLAMES, FULL_FLAMES = 0.85, 1.35
 FIRE_HALF = "#ff9800"
 TREE_HALF = "#8a8a2a"
 TREE_FULL = "#5b4632"
@@ -164,12 +168,17 @@ def tree(x, y, size):
     return polygon([[x - s * 0.6, y - s * 0.5], [x, y + s * 0.9], [x + s * 0.6, y - s * 0.5]], "#2f8f3a", "#1e5e26", 4)
 
 
+def flame_size(keys):
+    return {f"flame-spot{n}": {"scale": keys} for n in FLAME_ANGLE}
+
+
 def forest():
     parts = [{"name": "root"}, {"name": "trees", "parent": "root"}, {"name": "fire", "parent": "root"},
              {"name": "blast", "parent": "root"}]
     for n, angle in FLAME_ANGLE.items():
         x, y = round(36 * math.cos(math.radians(angle)), 2), round(36 * math.sin(math.radians(angle)), 2)
-        parts.append({"name": f"flame{n}", "parent": "root", "x": x, "y": y})
+        parts.append({"name": f"flame-spot{n}", "parent": "root", "x": x, "y": y})
+        parts.append({"name": f"flame{n}", "parent": f"flame-spot{n}"})
     flame_shape = polygon([[-14, -14], [-16, 4], [-6, 16], [0, 34], [6, 16], [16, 4], [14, -14]], "#ffb300",
                           "#e65100", 4)
     slots = [{"name": "base", "part": "root", "attachment": "base-erba"}]
@@ -213,7 +222,8 @@ def forest():
             "duration": 0.4,
             "parts": {"fire": {"translate": [key(0, x=near[0], y=near[1], curve="easeOut"),
                                              key(0.4, x=mid[0], y=mid[1])],
-                               "scale": [key(0, x=0.5, y=0.5, curve="easeOut"), key(0.4, x=0.8, y=0.8)]}},
+                               "scale": [key(0, x=0.5, y=0.5, curve="easeOut"), key(0.4, x=0.8, y=0.8)]},
+                      **flame_size([key(0, x=HALF_FLAMES, y=HALF_FLAMES)])},
             "slots": {"fire-glow": {"color": [key(0, color=FIRE_HALF)],
                                     "alpha": [key(0, alpha=0), key(0.4, alpha=0.45)]},
                       **{f"tree{i}": {"color": [key(0, color="#2f8f3a"), key(0.4, color=TREE_HALF)]}
@@ -221,14 +231,19 @@ def forest():
         }
         animations[f"fire{d}-half"] = {
             "duration": 0.9,
-            "parts": {"fire": {"translate": [key(0, x=mid[0], y=mid[1])], "scale": [key(0, x=0.8, y=0.8)]}},
+            "parts": {"fire": {"translate": [key(0, x=mid[0], y=mid[1])], "scale": [key(0, x=0.8, y=0.8)]},
+                      **flame_size([key(0, x=HALF_FLAMES, y=HALF_FLAMES)])},
             "slots": {"fire-glow": {"color": [key(0, color=FIRE_HALF)], "alpha": pulse(0.9, 0.45, 0.3)},
                       **trees_colour(TREE_HALF)},
         }
         animations[f"fire{d}-full-appear"] = {
             "duration": 0.4,
             "parts": {"fire": {"translate": [key(0, x=mid[0], y=mid[1], curve="easeOut"), key(0.4, x=0, y=0)],
-                               "scale": [key(0, x=0.8, y=0.8, curve="easeOut"), key(0.4, x=1.15, y=1.15)]}},
+                               "scale": [key(0, x=0.8, y=0.8, curve="easeOut"), key(0.4, x=1.15, y=1.15)]},
+                      # The flames flare up past their full size and settle.
+                      **flame_size([key(0, x=HALF_FLAMES, y=HALF_FLAMES, curve="easeOut"),
+                                    key(0.28, x=FULL_FLAMES * 1.12, y=FULL_FLAMES * 1.12, curve="easeInOut"),
+                                    key(0.4, x=FULL_FLAMES, y=FULL_FLAMES)])},
             "slots": {"fire-glow": {"color": [key(0, color=FIRE_HALF), key(0.4, color="#ff5722")],
                                     "alpha": [key(0, alpha=0.45), key(0.4, alpha=0.8)]},
                       **{f"tree{i}": {"color": [key(0, color=TREE_HALF), key(0.4, color=TREE_FULL)]}
@@ -248,7 +263,8 @@ def forest():
         }
     animations["fire-full"] = {
         "duration": 0.9,
-        "parts": {"fire": {"scale": scale_pulse(0.9, 1.15, 1.22)}},
+        "parts": {"fire": {"scale": scale_pulse(0.9, 1.15, 1.22)},
+                  **flame_size([key(0, x=FULL_FLAMES, y=FULL_FLAMES)])},
         "slots": {"fire-glow": {"color": [key(0, color="#ff5722")], "alpha": pulse(0.9, 0.8, 0.65)},
                   **trees_colour(TREE_FULL)},
     }

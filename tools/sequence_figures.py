@@ -28,6 +28,7 @@ tools/action_figures.py when the pictures change) and commit what it writes:
 
 import math
 import pathlib
+from typing import NamedTuple
 
 import action_figures
 from figure_shapes import ellipse, fade, image, key, polygon, pop_in, pulse, rectangle, scale_pulse, slot, write_figure
@@ -167,11 +168,37 @@ def write_sprites():
 OFF_TOP, OFF_SIDE = "#b8c4cf", "#8d9bab"  # the switched-off grey of the bottom bar's button
 
 
-def action_block():
+class Brick(NamedTuple):
+    """The measurements of an instruction block: its top face (`w` x `h`, corner `r`,
+    centred at `top_y`), the side below it (`side_drop` lower), its two studs (`stud_w`
+    x `stud_h`, `stud_x` either side of the middle, centred at `stud_y`), the cream face
+    for the picture, the shadow under it (width, height, centre y) and the shine."""
+    w: float
+    h: float
+    r: float
+    top_y: float
+    side_drop: float
+    stud_w: float
+    stud_h: float
+    stud_x: float
+    stud_y: float
+    face_w: float
+    face_h: float
+    shadow: tuple
+    shine_w: float
+    line: float
+
+
+SEQUENCE_BRICK = Brick(BLOCK_W, BLOCK_H, BLOCK_R, BLOCK_TOP_Y, SIDE_DROP, STUD_W, STUD_H, STUD_X, STUD_Y, FACE_W,
+                       FACE_H, (184, 34, -88), 96, BLOCK_LINE)
+
+
+def action_block(b=SEQUENCE_BRICK, pictures=None):
     """The block's orange brick has a grey twin over it, shown only while the toy runs
-    a program and the palette cannot be used."""
+    a program and the palette cannot be used. `pictures` are the attachments of
+    "azione" (every action's picture unless given)."""
     parts = [{"name": "root"}, {"name": "block", "parent": "root"},
-             {"name": "picture", "parent": "block", "y": BLOCK_TOP_Y - 2}]
+             {"name": "picture", "parent": "block", "y": b.top_y - 2}]
     slots = [slot("shadow", "root"), slot("side", "block"), slot("side-off", "block", color=HIDDEN),
              slot("stud-left", "block", "stud"), slot("stud-left-off", "block", "stud-off", color=HIDDEN),
              slot("stud-right", "block", "stud"), slot("stud-right-off", "block", "stud-off", color=HIDDEN),
@@ -179,28 +206,29 @@ def action_block():
              slot("face-off", "block", color=HIDDEN), slot("shine", "block"), slot("azione", "picture", "forward")]
 
     def stud(fill, outline, x):
-        return rectangle(STUD_W, STUD_H, fill, 10, outline, BLOCK_LINE - 2, x=x, y=STUD_Y)
+        return rectangle(b.stud_w, b.stud_h, fill, 10, outline, b.line - 2, x=x, y=b.stud_y)
 
     def side(fill, outline):
-        return rectangle(BLOCK_W, BLOCK_H, fill, BLOCK_R, outline, BLOCK_LINE, y=BLOCK_TOP_Y - SIDE_DROP)
+        return rectangle(b.w, b.h, fill, b.r, outline, b.line, y=b.top_y - b.side_drop)
 
     def top(fill, outline):
-        return rectangle(BLOCK_W, BLOCK_H, fill, BLOCK_R, outline, BLOCK_LINE, y=BLOCK_TOP_Y)
+        return rectangle(b.w, b.h, fill, b.r, outline, b.line, y=b.top_y)
 
+    shadow_w, shadow_h, shadow_y = b.shadow
     attachments = {
-        "shadow": {"shadow": ellipse(184, 34, "#0d3b6638", y=-88)},
+        "shadow": {"shadow": ellipse(shadow_w, shadow_h, "#0d3b6638", y=shadow_y)},
         "side": {"side": side(ORANGE_DARK, INK)},
         "side-off": {"side-off": side(OFF_SIDE, GREY_DARK)},
-        "stud-left": {"stud": stud(ORANGE, INK, -STUD_X)},
-        "stud-left-off": {"stud-off": stud(OFF_TOP, GREY_DARK, -STUD_X)},
-        "stud-right": {"stud": stud(ORANGE, INK, STUD_X)},
-        "stud-right-off": {"stud-off": stud(OFF_TOP, GREY_DARK, STUD_X)},
+        "stud-left": {"stud": stud(ORANGE, INK, -b.stud_x)},
+        "stud-left-off": {"stud-off": stud(OFF_TOP, GREY_DARK, -b.stud_x)},
+        "stud-right": {"stud": stud(ORANGE, INK, b.stud_x)},
+        "stud-right-off": {"stud-off": stud(OFF_TOP, GREY_DARK, b.stud_x)},
         "top": {"top": top(ORANGE, INK)},
         "top-off": {"top-off": top(OFF_TOP, GREY_DARK)},
-        "face": {"face": rectangle(FACE_W, FACE_H, CREAM, 26, ORANGE_DARK, 4, y=BLOCK_TOP_Y - 2)},
-        "face-off": {"face-off": rectangle(FACE_W, FACE_H, "#e9eef3", 26, GREY_DARK, 4, y=BLOCK_TOP_Y - 2)},
-        "shine": {"shine": rectangle(96, 8, "#ffffffa0", 4, y=BLOCK_TOP_Y + BLOCK_H / 2 - 7)},
-        "azione": action_figures.attachments(PICTURE_SIZE),
+        "face": {"face": rectangle(b.face_w, b.face_h, CREAM, 26, ORANGE_DARK, 4, y=b.top_y - 2)},
+        "face-off": {"face-off": rectangle(b.face_w, b.face_h, "#e9eef3", 26, GREY_DARK, 4, y=b.top_y - 2)},
+        "shine": {"shine": rectangle(b.shine_w, 8, "#ffffffa0", 4, y=b.top_y + b.h / 2 - 7)},
+        "azione": pictures or action_figures.attachments(PICTURE_SIZE),
     }
     grey = {name: {"alpha": [key(0, alpha=1)]}
             for name in ("side-off", "stud-left-off", "stud-right-off", "top-off", "face-off")}
@@ -490,6 +518,26 @@ INTRO_BOARD_Y = 50
 INTRO_LOOP = 3.6
 
 
+def brick_pieces(b, picture):
+    """The orange brick of a block as (name, shape) pairs, back to front: side, studs,
+    top, face and the picture at `picture` (a sprite path)."""
+    return [("side", rectangle(b.w, b.h, ORANGE_DARK, b.r, INK, b.line, y=b.top_y - b.side_drop)),
+            ("stud-left", rectangle(b.stud_w, b.stud_h, ORANGE, 10, INK, b.line - 2, x=-b.stud_x, y=b.stud_y)),
+            ("stud-right", rectangle(b.stud_w, b.stud_h, ORANGE, 10, INK, b.line - 2, x=b.stud_x, y=b.stud_y)),
+            ("top", rectangle(b.w, b.h, ORANGE, b.r, INK, b.line, y=b.top_y)),
+            ("face", rectangle(b.face_w, b.face_h, CREAM, 26, ORANGE_DARK, 4, y=b.top_y - 2)),
+            ("picture", image(picture, PICTURE_SIZE, PICTURE_SIZE, y=b.top_y - 2))]
+
+
+def pointing_hand():
+    """A fist with the index finger up (its tip near (-8, 49)), seen from the front, as
+    one silhouette."""
+    return group([rectangle(24, 62, SKIN, 12, INK, 5, x=-8, y=18),
+                  rectangle(62, 52, SKIN, 20, INK, 5, x=4, y=-14),
+                  rectangle(22, 40, SKIN, 11, INK, 5, x=-30, y=-12, rotation=30),
+                  rectangle(50, 30, "#4a90d9", 8, INK, 5, x=6, y=-50)], merge=True)
+
+
 def intro():
     """A little board of two sockets, the first holding a block; a hand brings a second
     block from below, it grows while carried, snaps into the free socket with a sparkle,
@@ -523,16 +571,10 @@ def intro():
     add("plus-b", "socket2", rectangle(20, 70, WHITE, 10, y=WELL_Y), with_alpha(WHITE, 0.5))
 
     def block_shapes(part, prefix, picture):
-        add(f"{prefix}side", part, rectangle(BLOCK_W, BLOCK_H, ORANGE_DARK, BLOCK_R, INK, BLOCK_LINE,
-                                             y=BLOCK_TOP_Y - SIDE_DROP))
-        for side, x in (("left", -STUD_X), ("right", STUD_X)):
-            add(f"{prefix}stud-{side}", part, rectangle(STUD_W, STUD_H, ORANGE, 10, INK, BLOCK_LINE - 2, x=x,
-                                                        y=STUD_Y))
-        add(f"{prefix}top", part, rectangle(BLOCK_W, BLOCK_H, ORANGE, BLOCK_R, INK, BLOCK_LINE, y=BLOCK_TOP_Y))
-        add(f"{prefix}face", part, rectangle(FACE_W, FACE_H, CREAM, 26, ORANGE_DARK, 4, y=BLOCK_TOP_Y - 2))
-        add(f"{prefix}picture", part, image(f"{action_figures.SPRITE_FOLDER}/{picture}", PICTURE_SIZE, PICTURE_SIZE,
-                                            y=BLOCK_TOP_Y - 2))
-        return [f"{prefix}{n}" for n in ("side", "stud-left", "stud-right", "top", "face", "picture")]
+        pieces = brick_pieces(SEQUENCE_BRICK, f"{action_figures.SPRITE_FOLDER}/{picture}")
+        for name, shape in pieces:
+            add(f"{prefix}{name}", part, shape)
+        return [f"{prefix}{name}" for name, _ in pieces]
 
     block_shapes("socket1", "first-", "forward")
     carried = block_shapes("block2", "second-", "roar")
@@ -542,11 +584,7 @@ def intro():
         x, y = 78 * math.cos(a), 78 * math.sin(a)
         add(f"ray{i + 1}", "spark", rectangle(22, 8, YELLOW, 4, INK, 3, x=round(x, 2), y=round(y, 2),
                                               rotation=round(math.degrees(a), 2)), HIDDEN)
-    # The hand: a fist with the index finger on the block, seen from the front.
-    hand = group([rectangle(24, 62, SKIN, 12, INK, 5, x=-8, y=18),
-                  rectangle(62, 52, SKIN, 20, INK, 5, x=4, y=-14),
-                  rectangle(22, 40, SKIN, 11, INK, 5, x=-30, y=-12, rotation=30),
-                  rectangle(50, 30, "#4a90d9", 8, INK, 5, x=6, y=-50)], merge=True)
+    hand = pointing_hand()
     for i, shape in enumerate(hand["shapes"]):
         add(f"hand{i + 1}", "hand", shape)
     hand_slots = [f"hand{i + 1}" for i in range(len(hand["shapes"]))]

@@ -147,25 +147,28 @@ def _element(s, mode, halo=None):
     return f'<{tag} {geometry} {paint}{_transform(s)}/>'
 
 
-def svg(shapes, view, sticker=None):
-    """An SVG document of the shapes in a square of `view` units centred on the origin.
-    `sticker` is (colour, width) of an edge laid behind every shape."""
-    half = view / 2
+def svg(shapes, view, sticker=None, height=None):
+    """An SVG document of the shapes in a square of `view` units centred on the origin
+    (a rectangle `view` wide and `height` high, with `height`). `sticker` is (colour,
+    width) of an edge laid behind every shape."""
+    height = height or view
+    half, half_height = view / 2, height / 2
     body = []
     if sticker:
         body += [_element(s, "all", sticker) for s in shapes]
     body += [_element(s, "all") for s in shapes]
-    return (f'<svg xmlns="http://www.w3.org/2000/svg" width="{view:g}" height="{view:g}" '
-            f'viewBox="{-half:g} {-half:g} {view:g} {view:g}">\n'
+    return (f'<svg xmlns="http://www.w3.org/2000/svg" width="{view:g}" height="{height:g}" '
+            f'viewBox="{-half:g} {-half_height:g} {view:g} {height:g}">\n'
             f'<g transform="scale(1 -1)">\n' + "\n".join(body) + "\n</g>\n</svg>\n")
 
 
-def rasterize(svg_text, png_path, pixels):
-    """Writes the SVG document as a square PNG of `pixels` pixels."""
+def rasterize(svg_text, png_path, pixels, height_pixels=None):
+    """Writes the SVG document as a square PNG of `pixels` pixels (`pixels` wide and
+    `height_pixels` high, with `height_pixels`)."""
     png_path = pathlib.Path(png_path)
     png_path.parent.mkdir(parents=True, exist_ok=True)
     with tempfile.TemporaryDirectory() as tmp:
         source = pathlib.Path(tmp) / "picture.svg"
         source.write_text(svg_text)
-        subprocess.run(["rsvg-convert", "-w", str(pixels), "-h", str(pixels), "-o", str(png_path), str(source)],
-                       check=True)
+        subprocess.run(["rsvg-convert", "-w", str(pixels), "-h", str(height_pixels or pixels), "-o", str(png_path),
+                        str(source)], check=True)

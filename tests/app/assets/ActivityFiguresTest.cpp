@@ -1,11 +1,12 @@
-// The figures of Free Mode, of Sequence Mode and of the controls shared by the activities
-// hold what their code asks of them: the animations with the lengths the code counts on,
-// the events at their moments, the action pictures and the slots it swaps. Beyond the
-// names: a loading ring emptied from any point shows the fill it had reached there, the
-// parts of the dragon are lit each by its own track, the sockets light one by one from
-// left to right and hold a block each, animations queued behind each other meet in one
-// pose, and no animation takes over a slot that the code fills or a pose that a held
-// animation leaves behind.
+// The figures of Free Mode, of Sequence Mode, of the screen around the puzzle ground and
+// of the controls shared by the activities hold what their code asks of them: the
+// animations with the lengths the code counts on, the events at their moments, the
+// action pictures and the slots it swaps. Beyond the names: a loading ring emptied from
+// any point shows the fill it had reached there, the parts of the dragon are lit each by
+// its own track, the sockets light one by one from left to right and hold a block each,
+// the puzzle board has a well under every cell of the program, its stars light one after
+// another, animations queued behind each other meet in one pose, and no animation takes
+// over a slot that the code fills or a pose that a held animation leaves behind.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -21,6 +22,7 @@
 #include "engine/figure/FigureData.h"
 #include "engine/figure/Skeleton.h"
 #include "engine/resources/Resources.h"
+#include "engine/resources/Sprite.h"
 #include "signalling/DragonAction.h"
 
 namespace {
@@ -115,6 +117,19 @@ const std::vector<Expected>& Figures() {
        {{"appear", "appear-categorie", 0.6f}}},
       {"figures/sequence/stop-button", {{"off", kAnyLength}, {"loop", kAnyLength}, {"tap", kAnyLength}}, {}},
       {"figures/sequence/intro", {{"loop", kAnyLength}}, {}},
+      {"figures/puzzle/action-block",
+       {{"appear-sequence", kAnyLength}, {"loop-sequence", kAnyLength}, {"off-sequence", kAnyLength}},
+       {}},
+      {"figures/puzzle/container", {{"appear1", kAnyLength}, {"loop", kAnyLength}, {"play", kAnyLength}}, {}},
+      {"figures/puzzle/popup-star",
+       {{"appear", kAnyLength}, {"loop", kAnyLength}},
+       {{"appear", "sfx-stella1", 0.05f}, {"appear", "sfx-stella2", 0.45f}}},
+      {"figures/puzzle/end-level-button", {{"loop", kAnyLength}, {"tap", kAnyLength}}, {}},
+      {"figures/puzzle/repeat-button", {{"loop", kAnyLength}, {"tap", kAnyLength}}, {}},
+      {"figures/puzzle/tutorial-guide", {{"loop", kAnyLength}}, {}},
+      {"figures/puzzle/tutorial-picture", {{"loop", kAnyLength}, {"loop-fire", kAnyLength}}, {}},
+      {"figures/puzzle/end-level-won", {{"loop", kAnyLength}}, {}},
+      {"figures/puzzle/end-level-lost", {{"loop", kAnyLength}}, {}},
   };
   return figures;
 }
@@ -214,6 +229,12 @@ TEST_F(ActivityFiguresTest, EveryActionHasItsPictureOnTheBlockAndInTheIndicator)
   ExpectAttachments(*sequenceBlock, "azione", PictureNames(), "forward");
 }
 
+TEST_F(ActivityFiguresTest, EveryPuzzleBlockTypeHasItsPicture) {
+  const auto block = Load("figures/puzzle/action-block");
+  ASSERT_TRUE(block);
+  ExpectAttachments(*block, "azione", {"forward", "backward", "turn-left", "turn-right", "air-attack"}, "forward");
+}
+
 TEST_F(ActivityFiguresTest, SlotsTheCodeSwaps) {
   const auto dragon = Load("figures/free/dragon");
   const auto selection = Load("figures/free/selection");
@@ -230,6 +251,11 @@ TEST_F(ActivityFiguresTest, SlotsTheCodeSwaps) {
   ExpectAttachments(*tabs, "icona-motori", {"icona-motori", "icona-mix"}, "icona-motori");
   ExpectAttachments(*tabs, "icona-effetti", {"icona-effetti"}, "icona-effetti");
   ExpectAttachments(*tabs, "icona-reazioni", {"icona-reazioni"}, "icona-reazioni");
+  const auto endButton = Load("figures/puzzle/end-level-button");
+  ASSERT_TRUE(endButton);
+  ExpectAttachments(*endButton, "tasto", {"successivo", "ripeti", "conferma"}, "successivo");
+  ExpectAttachments(*endButton, "bagliore", {"successivo-bagliore", "ripeti-bagliore", "conferma-bagliore"},
+                    "successivo-bagliore");
 }
 
 TEST_F(ActivityFiguresTest, TabsThreeAndFourAreWhollyTheirIconSlots) {
@@ -324,6 +350,8 @@ TEST_F(ActivityFiguresTest, FrozenAtTheStartOfTheirAppearanceFiguresShowNothing)
       {"figures/sequence/action-block", "appear-sequence"},
       {"figures/sequence/container", "appear"},
       {"figures/sequence/slots", "appear"},
+      {"figures/puzzle/action-block", "appear-sequence"},
+      {"figures/puzzle/container", "appear1"},
   };
   for (const auto& [figure, animation] : openings) {
     const auto data = Load(figure);
@@ -365,6 +393,8 @@ TEST_F(ActivityFiguresTest, NoAnimationSwapsWhatTheCodeShows) {
       {"figures/free/selection", {"drago-zampe", "drago-ali", "drago-corpo", "drago-testa", "drago-coda", "sensore"}},
       {"figures/bars/categories", {"icona-motori", "icona-effetti", "icona-reazioni"}},
       {"figures/sequence/action-block", {"azione"}},
+      {"figures/puzzle/action-block", {"azione"}},
+      {"figures/puzzle/end-level-button", {"tasto", "bagliore"}},
   };
   for (const auto& [figure, slots] : codeSlots) {
     const auto data = Load(figure);
@@ -423,6 +453,11 @@ TEST_F(ActivityFiguresTest, QueuedAnimationsStartWhereTheOnesBeforeThemEnd) {
       {"figures/sequence/container", "play-outro", "loop"},
       {"figures/sequence/slots", "appear", "loop"},
       {"figures/sequence/stop-button", "tap", "loop"},
+      {"figures/puzzle/action-block", "appear-sequence", "loop-sequence"},
+      {"figures/puzzle/container", "appear1", "loop"},
+      {"figures/puzzle/popup-star", "appear", "loop"},
+      {"figures/puzzle/end-level-button", "tap", "loop"},
+      {"figures/puzzle/repeat-button", "tap", "loop"},
   };
   for (const auto& [figure, first, then] : pairs) {
     const auto data = Load(figure);
@@ -498,12 +533,108 @@ TEST_F(ActivityFiguresTest, TheStopButtonTurnsRedOnceItCanStop) {
 }
 
 TEST_F(ActivityFiguresTest, APaletteBlockAsleepFadesItsPicture) {
-  const auto block = Load("figures/sequence/action-block");
-  ASSERT_TRUE(block);
-  const int picture = block->FindSlot("azione");
-  ASSERT_GE(picture, 0);
-  EXPECT_LT(PosedAt(block, {{0, "off-sequence", true}}, 0.5).GetSlot(picture).color.a, 0.75f);
-  EXPECT_GT(PosedAt(block, {{0, "loop-sequence", true}}, 0.5).GetSlot(picture).color.a, 0.99f);
+  // In Puzzle Mode the same two looks tell the running block of a program from the rest.
+  for (const char* figure : {"figures/sequence/action-block", "figures/puzzle/action-block"}) {
+    const auto block = Load(figure);
+    ASSERT_TRUE(block);
+    const int picture = block->FindSlot("azione");
+    ASSERT_GE(picture, 0) << figure;
+    EXPECT_LT(PosedAt(block, {{0, "off-sequence", true}}, 0.5).GetSlot(picture).color.a, 0.75f) << figure;
+    EXPECT_GT(PosedAt(block, {{0, "loop-sequence", true}}, 0.5).GetSlot(picture).color.a, 0.99f) << figure;
+  }
+}
+
+// The program's grid as its fields place the blocks by default: cell i at
+// (-202 + 135 (i mod 4), 197.5 - 131 (i div 4)), blocks at 0.7 there and 0.9 on the palette.
+constexpr float kCellX0 = -202, kCellY0 = 197.5f, kCellDx = 135, kCellDy = 131;
+constexpr float kScaleInProgram = 0.7f, kScaleOnPalette = 0.9f;
+
+TEST_F(ActivityFiguresTest, ThePuzzleBoardHasAWellUnderEveryCellAndABlockFitsACell) {
+  const auto board = Load("figures/puzzle/container");
+  const auto block = Load("figures/puzzle/action-block");
+  ASSERT_TRUE(board && block);
+  const auto pose = PosedAt(board, {{0, "loop", true}}, 0);
+  for (int i = 0; i < 16; ++i) {
+    const std::string well = "well" + std::to_string(i + 1);
+    const int s = board->FindSlot(well);
+    ASSERT_GE(s, 0) << well;
+    bool found = false;
+    for (const auto& placed : pose.Placements())
+      if (placed.slot == s) {
+        found = true;
+        EXPECT_NEAR(placed.transform.x, kCellX0 + kCellDx * static_cast<float>(i % 4), 1.0f) << well;
+        EXPECT_NEAR(placed.transform.y, kCellY0 - kCellDy * static_cast<float>(i / 4), 1.0f) << well;
+      }
+    EXPECT_TRUE(found) << well << " shows nothing";
+  }
+  // Neighbouring blocks of the program never overlap, and a block on the palette is a
+  // target a child's finger finds.
+  const Engine::Rect atRest = PosedAt(block, {{0, "loop-sequence", true}}, 0).Bounds();
+  EXPECT_LT(atRest.width * kScaleInProgram, kCellDx);
+  EXPECT_LT(atRest.height * kScaleInProgram, kCellDy);
+  EXPECT_GE(std::min(atRest.width, atRest.height) * kScaleOnPalette, 120);
+}
+
+TEST_F(ActivityFiguresTest, ThePuzzleBoardHasOpenedWhenItsBlocksAppear) {
+  // The container shows the blocks 1.1 s into its opening and hands the level to the
+  // child at 1.65 s; by then nothing of the board may still be moving.
+  const auto board = Load("figures/puzzle/container");
+  ASSERT_TRUE(board);
+  EXPECT_LE(board->GetAnimation("appear1").duration, 1.1f + 1e-5f);
+}
+
+TEST_F(ActivityFiguresTest, PopupStarsArePaleUntilTheyLightAndLightNoFasterThanThreeASecond) {
+  const auto star = Load("figures/puzzle/popup-star");
+  ASSERT_TRUE(star);
+  const auto& appear = star->GetAnimation("appear");
+  float appearSound = -1, litSound = -1;
+  for (const auto& e : appear.events) {
+    if (e.name == "sfx-stella1") appearSound = e.time;
+    if (e.name == "sfx-stella2") litSound = e.time;
+  }
+  ASSERT_GE(appearSound, 0);
+  EXPECT_GT(litSound, appearSound);
+  // The next star starts lighting at this one's "sfx-stella2".
+  EXPECT_GE(litSound, 1.0f / 3);
+  const int lit = star->FindSlot("star-lit"), pale = star->FindSlot("star-pale");
+  ASSERT_GE(lit, 0);
+  ASSERT_GE(pale, 0);
+  // A star that is not earned stays frozen at the start of "appear".
+  const auto frozen = PosedAt(star, {{0, "appear", false}}, 0);
+  EXPECT_LT(frozen.GetSlot(lit).color.a, 0.01f);
+  EXPECT_GT(frozen.GetSlot(pale).color.a, 0.99f);
+  EXPECT_GT(PosedAt(star, {{0, "appear", false}}, litSound).GetSlot(lit).color.a, 0.9f) << "lit when its sound plays";
+  EXPECT_GT(PosedAt(star, {{0, "loop", true}}, 1.2).GetSlot(lit).color.a, 0.99f);
+  // Earned stars are bright, missing ones pale.
+  const auto fillOf = [&](int slot) { return star->Slots()[static_cast<std::size_t>(slot)].attachments.at(0).fill; };
+  const auto saturation = [](Engine::Color c) { return std::max({c.r, c.g, c.b}) - std::min({c.r, c.g, c.b}); };
+  EXPECT_GT(saturation(fillOf(lit)), 0.6f);
+  EXPECT_LT(saturation(fillOf(pale)), 0.2f);
+}
+
+TEST_F(ActivityFiguresTest, AForestThatBurnsFullyShowsBiggerFlamesThanAHalfBurningOne) {
+  const auto forest = Load("figures/puzzle/ground-forest");
+  ASSERT_TRUE(forest);
+  const int flame = forest->FindSlot("flame1");
+  ASSERT_GE(flame, 0);
+  const auto areaOf = [&](const char* stage) {
+    const auto pose = PosedAt(forest, {{1, stage, true}, {3, "flame1", true}}, 0.35);
+    for (const auto& placed : pose.Placements())
+      if (placed.slot == flame)
+        return std::abs(placed.transform.a * placed.transform.d - placed.transform.b * placed.transform.c);
+    return 0.0f;
+  };
+  for (int d = 1; d <= 6; ++d) {
+    const std::string half = "fire" + std::to_string(d) + "-half";
+    EXPECT_GT(areaOf("fire-full"), 1.5f * areaOf(half.c_str())) << half;
+    EXPECT_GT(areaOf(half.c_str()), 0) << half;
+  }
+}
+
+TEST_F(ActivityFiguresTest, ThePicturesThePuzzleScenesSetExist) {
+  for (const char* sprite :
+       {"puzzle/star-active", "puzzle/star-inactive", "puzzle/goal-box", "puzzle/hud-plate", "puzzle/button-repeat"})
+    EXPECT_NE(Engine::Resources::Load<Engine::Sprite>(sprite), nullptr) << sprite;
 }
 
 }  // namespace
