@@ -112,3 +112,7 @@ constexpr bool HasOwnLateUpdate() {
 }  // namespace detail
 
 }  // namespace Engine
+
+// GetComponent and its kin are templates defined beside GameObject; every file that sees a
+// component must see them too, or an optimised build finds no copy to link against.
+#include "engine/core/GameObject.h"  // IWYU pragma: export
