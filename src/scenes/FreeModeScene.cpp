@@ -61,9 +61,13 @@ constexpr Placement kButtons{.anchor = Anchor::RIGHT, .position = {-300, -45}, .
 // the child's finger, a little larger than the block it shows.
 constexpr Vec2 kCell{225, 215};
 constexpr Vec2 kButton{190, 190};
-// On a screen narrower than 16:10 the top bar shrinks to the screen's width, which then
-// is 1440 units.
-constexpr float kNarrowTopBarScale = 0.75f;
+// On a screen narrower than 16:9 the top bar, as wide as the reference canvas, shrinks
+// to what is left of it: 1728 units on a 16:10 screen, 1440 on a 4:3 one.
+struct NarrowScale {
+  float scale;
+  int xThreshold, yThreshold;
+};
+constexpr NarrowScale kNarrowTopBar[] = {{0.9f, 16, 9}, {0.75f, 16, 10}};
 // Bands of the bars' own blue along the edges, behind the bars, so that no sliver of the
 // drawing shows between a bar and the edge when the bar moves or shrinks.
 constexpr float kEdgeBand = 60;
@@ -261,10 +265,13 @@ void BuildBars(GameObject* canvas) {
   BuildEdgeBands(canvas);
   const auto top = ControlsBuilder::BuildTopBar(canvas, Layout::kTopBar, Layout::kTutorialButton, Layout::kRedLight);
   top.holder->AddComponent<FreeMode::ThresholdTopMoverScript>();
-  auto* narrow = top.holder->AddComponent<RectScalerBelowThresholdScript>();
-  narrow->scale = Layout::kNarrowTopBarScale;
-  narrow->xThreshold = 16;
-  narrow->yThreshold = 10;
+  // The later rule wins where both hold.
+  for (const auto& [scale, x, y] : Layout::kNarrowTopBar) {
+    auto* narrow = top.holder->AddComponent<RectScalerBelowThresholdScript>();
+    narrow->scale = scale;
+    narrow->xThreshold = x;
+    narrow->yThreshold = y;
+  }
 
   BottomUiScript* bottom = ControlsBuilder::BuildBottomBar(canvas, Layout::kBottomBar, FreeModeScene::STOP_BUTTON);
   bottom->gameObject().AddComponent<FreeMode::ThresholdBottomMoverScript>();
