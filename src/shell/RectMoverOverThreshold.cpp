@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 
+#include "engine/core/GameObject.h"
 #include "engine/ui/RectTransform.h"
 #include "shell/AspectRatio.h"
 
