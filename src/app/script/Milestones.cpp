@@ -13,7 +13,6 @@
 #include "modes/free/MeterScript.h"
 #include "signalling/DeviceVolumeControllerScript.h"
 #include "signalling/HeadphoneControllerScript.h"
-#include "ui/IntroPopupPanelScript.h"
 
 namespace Tarnvale::Scripting {
 
@@ -26,7 +25,6 @@ const std::vector<Milestone>& Milestones::All() {
   static const std::vector<Milestone> table{
       Milestone::Of("HeadphoneStateChange", HeadphoneControllerScript::HeadphonesChange),
       Milestone::Of("VolumeChange", DeviceVolumeControllerScript::VolumeChanged),
-      Milestone::Of("IntroPopupClose", IntroPopupPanelScript::IntroPopupClose),
       Milestone::Of("PopupButtonClicked", UpperUiScript::PopupButtonClicked),
       // Free Mode's staged opening, in the order it runs.
       Milestone::Of("StartOpening", FreeMode::GameControllerScript::StartOpening),
