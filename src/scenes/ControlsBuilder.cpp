@@ -11,6 +11,7 @@
 #include "modes/controls/UpperUiScript.h"
 #include "modes/controls/WheelPlayerScript.h"
 #include "scenes/kit/SceneKit.h"
+#include "shell/SceneObjectName.h"
 #include "ui/SkeletonFaderScript.h"
 
 namespace Tarnvale::Scenes {
@@ -55,8 +56,8 @@ ControlsBuilder::TopBar ControlsBuilder::BuildTopBar(GameObject* parent, const P
       AddLabel(bar.holder, "Title", {.position = TITLE_PLATE_AT, .size = TITLE_PLATE_SIZE - kTitleInset}, std::string(),
                {.fontSize = kTitleSize, .color = Palette::INK, .minFontSize = kTitleMinSize});
   const Vec2 button{BAR_BUTTON_SIZE, BAR_BUTTON_SIZE};
-  bar.script->homeButton =
-      AddTapArea(bar.holder, "HomeButton", HOME_BUTTON_AT, button)->GetComponent<ClickableObjectScript>();
+  bar.script->homeButton = AddTapArea(bar.holder, SceneObjectName::HOME_BUTTON, HOME_BUTTON_AT, button)
+                               ->GetComponent<ClickableObjectScript>();
   bar.script->volumeButton =
       AddTapArea(bar.holder, MUSIC_BUTTON, MUSIC_BUTTON_AT, button)->GetComponent<ClickableObjectScript>();
 

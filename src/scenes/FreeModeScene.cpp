@@ -1,5 +1,6 @@
 #include "scenes/FreeModeScene.h"
 
+#include "audio/SfxKeys.h"
 #include "audio/SoundLoading.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
@@ -127,7 +128,7 @@ Engine::Text* AddFadedLabel(GameObject* parent, const std::string& name, const P
 
 FaderScript* FaderOf(Engine::Text* label) { return label->gameObject().Parent()->GetComponent<FaderScript>(); }
 
-Engine::AudioSource* AddSound(GameObject* parent, const std::string& name, const char* clip) {
+Engine::AudioSource* AddSound(GameObject* parent, const std::string& name, const std::string& clip) {
   auto* source = GameObject::Create(name, parent)->AddComponent<Engine::AudioSource>();
   source->SetPlayOnAwake(false);
   source->SetClip(SoundLoading::LoadOrReport(clip));
@@ -139,8 +140,10 @@ void BuildBackground(GameObject* canvas) {
   ControlsBuilder::BuildBackgroundDrawing(canvas, {.size = {1920, 1080}});
 }
 
-// The line's words, the dial's caption, and the line itself; the words come in with the
-// loading indicator, after the ribbon has unrolled.
+// The ribbon and the words of the screen: the line's (asking for a press, naming the
+// held action) and the dial's caption. The words come in together, with the dial, once
+// the ribbon has unrolled; so they share one group and its fader, whose canvas-wide
+// rectangle lets each sit where it belongs.
 void BuildLine(GameObject* canvas) {
   Engine::Figure* ribbon = AddArt(canvas, "Line", Layout::kLine, FreeModeScene::LINE_FIGURE);
   auto* line = ribbon->gameObject().AddComponent<FreeMode::LineScript>();
@@ -164,8 +167,8 @@ void BuildLoading(GameObject* canvas) {
   auto* loading = object.AddComponent<FreeMode::LoadingScript>();
   loading->mySkel = dial;
   loading->loadActionSkel = AddArt(&object, "LoadingAction", {}, FreeModeScene::LOADING_ACTION_FIGURE);
-  loading->startLoadSound = AddSound(&object, "ChargeSound", FreeModeScene::CHARGE_SOUND);
-  loading->stopLoadSound = AddSound(&object, "DischargeSound", FreeModeScene::DISCHARGE_SOUND);
+  loading->startLoadSound = AddSound(&object, "ChargeSound", FreeModeScene::ChargeSound());
+  loading->stopLoadSound = AddSound(&object, "DischargeSound", FreeModeScene::DischargeSound());
 }
 
 void BuildLock(GameObject* canvas) {
@@ -312,6 +315,10 @@ const std::array<FreeModeScene::Button, 21>& FreeModeScene::Buttons() {
   }};
   return buttons;
 }
+
+std::string FreeModeScene::ChargeSound() { return std::string(SOUND_FOLDER) + "/" + SfxKeys::ACTION_LOADING_START; }
+
+std::string FreeModeScene::DischargeSound() { return std::string(SOUND_FOLDER) + "/" + SfxKeys::ACTION_LOADING_STOP; }
 
 std::string FreeModeScene::ButtonName(Action action) { return "Action" + std::string(Util::EnumName(action)); }
 

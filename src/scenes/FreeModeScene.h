@@ -42,8 +42,10 @@ class FreeModeScene {
   static constexpr const char* DRAGON_FIGURE = "figures/free/dragon";
   static constexpr const char* LOCK_OPEN_SPRITE = "free/lock-open";
   static constexpr const char* LOCK_CLOSED_SPRITE = "free/lock-closed";
-  static constexpr const char* CHARGE_SOUND = "sfx/loadActionStart";
-  static constexpr const char* DISCHARGE_SOUND = "sfx/loadActionStop";
+  // The loading indicator's charge and discharge, effects of the "sfx" folder.
+  static constexpr const char* SOUND_FOLDER = "sfx";
+  static std::string ChargeSound();
+  static std::string DischargeSound();
 
   // A button and where it sits among its category's, in cells of the buttons' area
   // from its centre (x to the right, y up; halves where a row or a column is centred).

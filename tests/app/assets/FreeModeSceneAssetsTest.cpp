@@ -33,9 +33,8 @@ TEST(FreeModeSceneAssetsTest, EveryFigurePictureAndSoundTheSceneNamesExists) {
     EXPECT_TRUE(Engine::Resources::Load<Engine::FigureData>(figure)) << figure;
   for (const char* picture : {FreeModeScene::LOCK_OPEN_SPRITE, FreeModeScene::LOCK_CLOSED_SPRITE})
     EXPECT_TRUE(Engine::Resources::Load<Engine::Sprite>(picture)) << picture;
-  for (const std::string& sound :
-       {std::string(FreeModeScene::CHARGE_SOUND), std::string(FreeModeScene::DISCHARGE_SOUND),
-        std::string(ActivityServices::MUSIC_FOLDER) + "/" + FreeModeScene::MUSIC})
+  for (const std::string& sound : {FreeModeScene::ChargeSound(), FreeModeScene::DischargeSound(),
+                                   std::string(ActivityServices::MUSIC_FOLDER) + "/" + FreeModeScene::MUSIC})
     EXPECT_TRUE(Engine::Resources::Load<Engine::AudioClip>(sound)) << sound;
 
   const auto tutorial = Engine::Resources::Load<Engine::FigureData>(ControlsBuilder::TUTORIAL_BUTTON_FIGURE);
