@@ -12,7 +12,6 @@
 #include "input/ClickableObjectScript.h"
 #include "modes/controls/BottomUiScript.h"
 #include "modes/controls/CategoriesScript.h"
-#include "modes/controls/UpperUiScript.h"
 #include "modes/free/ActionScript.h"
 #include "modes/free/BelowThresholdScalerScript.h"
 #include "modes/free/DragonScript.h"
@@ -218,8 +217,8 @@ void BuildDragon(GameObject* canvas) {
   ShiftWhenWide(base->gameObject(), Layout::kWideDragonShift);
 }
 
-// A button: the area that takes the finger, the loading ring behind the block. Only the
-// buttons of the category the tabs open on start visible.
+// A button: the area that takes the finger, the loading ring behind the block. The
+// buttons of the categories the tabs do not open on wait faded out.
 void BuildButton(GameObject* area, const FreeModeScene::Button& spec) {
   const Vec2 at{spec.column * Layout::kCell.x, spec.row * Layout::kCell.y};
   Engine::Image* target =

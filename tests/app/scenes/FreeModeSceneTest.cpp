@@ -202,6 +202,29 @@ TEST_F(FreeModeSceneTest, TheStagedOpeningEndsWithEveryMovementButtonTakingTheFi
   EXPECT_THAT(SignalCodes(), ElementsAre("29", "04", "05"));
 }
 
+int ActiveObjectsNamed(const GameObject& object, const std::string& name) {
+  if (!object.ActiveInHierarchy()) return 0;
+  int count = object.Name() == name;
+  for (int i = 0; i < object.ChildCount(); ++i) count += ActiveObjectsNamed(*object.Child(i), name);
+  return count;
+}
+
+// A script finds an object by its name, so each name it may use is on one object only.
+TEST_F(FreeModeSceneTest, EachNameAScriptAddressesIsOnOneActiveObject) {
+  OpenReady();
+  std::vector<std::string> names = {FreeModeScene::STOP_BUTTON,     SceneObjectName::HOME_BUTTON,
+                                    ControlsBuilder::MUSIC_BUTTON,  ControlsBuilder::TUTORIAL_BUTTON,
+                                    ControlsBuilder::TAB_MOVEMENTS, ControlsBuilder::TAB_ENGINES,
+                                    ControlsBuilder::TAB_ACTIONS,   ControlsBuilder::TAB_REACTIONS};
+  for (const auto& b : FreeModeScene::Buttons()) names.push_back(FreeModeScene::ButtonName(b.action));
+  EXPECT_EQ(FreeModeScene::ButtonName(Action::LedFlashing), "ActionLedFlashing");
+  for (const std::string& name : names) {
+    int count = 0;
+    for (GameObject* root : Engine::Scenes::ActiveScene().RootObjects()) count += ActiveObjectsNamed(*root, name);
+    EXPECT_EQ(count, 1) << name;
+  }
+}
+
 TEST_F(FreeModeSceneTest, TheEnginesTabBringsInTheEngineButtonsInPlaceOfTheMovements) {
   OpenReady();
   std::vector<Category> selected;
