@@ -91,7 +91,9 @@ def action_block():
         slot("azione", "picture", "forward"),
     ]
     attachments = {
-        "glow": {"glow": rectangle(BLOCK_W + 36, BLOCK_H + 40, "#fff8dc", BLOCK_R + 16, y=-2)},
+        # Inside the loading ring round the block (its band begins 92 from the centre), so
+        # that the glow of a pressed block never hides the ring filling behind it.
+        "glow": {"glow": rectangle(BLOCK_W + 12, BLOCK_H + 14, "#fff8dc", BLOCK_R + 6, y=-2)},
         "side": {"side": rectangle(BLOCK_W, BLOCK_H, ORANGE_DARK, BLOCK_R, INK, 8, y=-10)},
         "top": {"top": rectangle(BLOCK_W, BLOCK_H, ORANGE, BLOCK_R, INK, 8, y=4)},
         "top-lit": {"top-lit": rectangle(BLOCK_W, BLOCK_H, YELLOW, BLOCK_R, INK, 8, y=4)},

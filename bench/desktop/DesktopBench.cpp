@@ -1,8 +1,8 @@
-// The desktop app's speed: one frame of a busy screen drawn by the software renderer
-// at 1920 x 1080 (offscreen, so the same on every machine), the start-up to the first
-// drawn frame, and the time from a pointer press to the first mixed sample of the clip
-// it starts, with the device buffer after it. Each reports the peak memory of the
-// process (VmHWM) as a counter.
+// The desktop app's speed: one frame of a busy screen and of the app's scenes, drawn by
+// the software renderer at 1920 x 1080 (offscreen, so the same on every machine), the
+// start-up to the first drawn frame, and the time from a pointer press to the first
+// mixed sample of the clip it starts, with the device buffer after it. Each reports the
+// peak memory of the process (VmHWM) as a counter.
 #include <SDL.h>
 #include <SDL_image.h>
 #include <benchmark/benchmark.h>
@@ -23,13 +23,18 @@
 #include "engine/input/InputFeed.h"
 #include "engine/input/PointerHandlers.h"
 #include "engine/resources/Resources.h"
+#include "engine/storage/Prefs.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "modes/free/ActionScript.h"
+#include "scenes/FreeModeScene.h"
 #include "scenes/SceneList.h"
+#include "shell/SceneObjectName.h"
+#include "shell/StateControllerScript.h"
 
 namespace {
 
@@ -153,6 +158,41 @@ void BM_DrawBusyFrameSoftware1080p(benchmark::State& state) {
   state.SetLabel(app.GetWindow().RendererName());
 }
 BENCHMARK(BM_DrawBusyFrameSoftware1080p)->Unit(benchmark::kMillisecond);
+
+// A scene of the app as the child sees it: Free Mode with a button held (the developer's
+// --hold presses it once the screen is ready) 0.75 s into its loading, the ring half
+// full and the dragon lit.
+void BM_DrawScene(benchmark::State& state, const char* scene) {
+  Tarnvale::Scenes::RegisterScenes();
+  auto options = Offscreen(1920, 1080);
+  options.hold = Tarnvale::Scenes::FreeModeScene::ButtonName(Tarnvale::Scenes::FreeModeScene::Action::Up);
+  Engine::Sdl::DesktopApp app(options);
+  Engine::Prefs::SetInt(Tarnvale::StateControllerScript::FREE_MODE_TUTORIAL, 1);
+  app.Start(scene);
+  constexpr Engine::Ticks kFrame = Engine::kTicksPerSecond / 60;
+  const auto held = [&] {
+    Engine::GameObject* button = Engine::GameObject::Find(options.hold);
+    return button && button->GetComponent<Tarnvale::FreeMode::ActionScript>()->IsPressed();
+  };
+  for (int i = 0; i < 600 && !held(); ++i) app.StepBy(kFrame);
+  if (!held()) {
+    state.SkipWithError("the button was never pressed");
+    return;
+  }
+  for (int i = 0; i < 45; ++i) app.StepBy(kFrame);
+  for (auto _ : state) {
+    state.PauseTiming();
+    app.StepBy(kFrame);  // the frame loop draws too; what is timed is the drawing alone
+    state.ResumeTiming();
+    app.DrawFrame();
+  }
+  state.counters["graphics"] = app.Canvases().LastFrame().graphics;
+  state.counters["draw_calls"] = app.Canvases().LastFrame().drawCalls;
+  state.counters["peak_MiB"] = PeakMemoryMiB();
+  state.SetLabel(app.GetWindow().RendererName());
+}
+BENCHMARK_CAPTURE(BM_DrawScene, FreeMode, Tarnvale::SceneObjectName::FREE_MODE_SCENE_NAME)
+    ->Unit(benchmark::kMillisecond);
 
 void BM_StartUpToFirstDrawnFrame(benchmark::State& state) {
   Tarnvale::Scenes::RegisterScenes();

@@ -1,13 +1,15 @@
 #include "scenes/AppScenes.h"
 
 #include "engine/core/Scene.h"
+#include "scenes/FreeModeScene.h"
 #include "scenes/SceneBasics.h"
 
 namespace Tarnvale::Scenes {
 
 void RegisterAppScenes() {
-  // Each scene's own contents are built after its frame.
+  // A scene whose contents are not built yet is its frame alone.
   for (const char* name : APP_SCENE_NAMES) Engine::Scenes::Register(name, [] { SceneBasics::BuildSceneFrame(); });
+  FreeModeScene::Register();
 }
 
 }  // namespace Tarnvale::Scenes

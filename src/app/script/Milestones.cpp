@@ -2,6 +2,15 @@
 
 #include <algorithm>
 
+#include "modes/controls/BackgroundDrawingScript.h"
+#include "modes/controls/BottomUiScript.h"
+#include "modes/controls/CategoriesScript.h"
+#include "modes/controls/UpperUiScript.h"
+#include "modes/free/ActionScript.h"
+#include "modes/free/GameControllerScript.h"
+#include "modes/free/LineScript.h"
+#include "modes/free/LoadingScript.h"
+#include "modes/free/MeterScript.h"
 #include "signalling/DeviceVolumeControllerScript.h"
 #include "signalling/HeadphoneControllerScript.h"
 
@@ -16,6 +25,24 @@ const std::vector<Milestone>& Milestones::All() {
   static const std::vector<Milestone> table{
       Milestone::Of("HeadphoneStateChange", HeadphoneControllerScript::HeadphonesChange),
       Milestone::Of("VolumeChange", DeviceVolumeControllerScript::VolumeChanged),
+      Milestone::Of("PopupButtonClicked", UpperUiScript::PopupButtonClicked),
+      // Free Mode's staged opening, in the order it runs.
+      Milestone::Of("StartOpening", FreeMode::GameControllerScript::StartOpening),
+      Milestone::Of("AppearFree", BackgroundDrawingScript::AppearFree),
+      Milestone::Of("SelectionAppear", FreeMode::MeterScript::SelectionAppear),
+      Milestone::Of("LoadingAppear", FreeMode::LineScript::LoadingAppear),
+      Milestone::Of("LoadComplete", FreeMode::LoadingScript::LoadComplete),
+      Milestone::Of("EnableHFInteraction", FreeMode::GameControllerScript::EnableHFInteraction),
+      // Free Mode's buttons, each with the action by its name ("Up").
+      Milestone::Of("StartActionDown", FreeMode::ActionScript::StartActionDown),
+      Milestone::Of("ActionDown", FreeMode::ActionScript::ActionDown),
+      Milestone::Of("LoadDone", FreeMode::ActionScript::LoadDone),
+      Milestone::Of("StopOnUp", FreeMode::ActionScript::StopOnUp),
+      Milestone::Of("ActionUp", FreeMode::ActionScript::ActionUp),
+      Milestone::Of("ActionClicked", FreeMode::ActionScript::ActionClicked),
+      // The mode controls: the category picked (by its name), the bottom bar's stop.
+      Milestone::Of("Selected", CategoriesScript::Selected),
+      Milestone::Of("StopDown", BottomUiScript::StopDown),
   };
   return table;
 }

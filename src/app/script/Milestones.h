@@ -13,12 +13,13 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/core/Event.h"
+#include "shell/Util.h"
 
 namespace Tarnvale::Scripting {
 
 // Where a milestone goes when its event is raised: its name and, for an event with one
-// argument that JSON can show (a bool, a number, a string, a list of them), that
-// argument.
+// argument that JSON can show (a bool, a number, a string, a list of them, a value of an
+// enumeration with names, shown by its name), that argument.
 using MilestoneSink = std::function<void(const std::string& name, const std::optional<nlohmann::ordered_json>& arg)>;
 
 template <class... Args>
@@ -35,6 +36,8 @@ std::optional<nlohmann::ordered_json> MilestoneArg(const A& arg) {
     const auto written = std::to_chars(text, text + sizeof text, arg);
     *written.ptr = '\0';
     return nlohmann::ordered_json(std::strtod(text, nullptr));
+  } else if constexpr (NamedEnum<A>) {
+    return nlohmann::ordered_json(std::string(Util::EnumName(arg)));
   } else if constexpr (!std::is_pointer_v<A> && std::is_constructible_v<nlohmann::ordered_json, const A&>) {
     return nlohmann::ordered_json(arg);
   } else {

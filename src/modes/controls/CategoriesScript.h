@@ -5,10 +5,13 @@
 #pragma once
 
 #include <cstdint>
+#include <string_view>
+#include <utility>
 
 #include "engine/core/Event.h"
 #include "engine/core/Object.h"
 #include "shell/AbstractSingletonScript.h"
+#include "shell/EnumNames.h"
 
 namespace Engine {
 class Figure;
@@ -64,6 +67,16 @@ class CategoriesScript : public AbstractSingletonScript<CategoriesScript> {
   bool isEnabled_ = false;
   Engine::Subscriptions subscriptions_;
   Engine::Subscriptions tabSubscriptions_;
+};
+
+// The categories by name, as scripted runs report them.
+template <>
+struct EnumNames<CategoriesScript::Category> {
+  using T = CategoriesScript::Category;
+  static constexpr std::pair<std::string_view, T> table[] = {
+      {"Movements", T::Movements}, {"Engines", T::Engines}, {"Actions", T::Actions},
+      {"Reactions", T::Reactions}, {"None", T::None},
+  };
 };
 
 }  // namespace Tarnvale

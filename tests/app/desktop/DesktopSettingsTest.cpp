@@ -50,6 +50,8 @@ TEST(DesktopSettingsTest, HelpListsEveryOptionInTheAppsWords) {
             "  --offscreen         run without a display and a sound card (draws into memory)\n"
             "  --screenshot FILE   write the screen to the PNG file FILE, then quit\n"
             "  --after SECONDS     when to take the screenshot (default 1, at most 86400)\n"
+            "  --tap NAME          tap the object NAME once it can be pressed (again for the next)\n"
+            "  --hold NAME         then press the object NAME and keep it pressed; --after counts from the press\n"
             "  --help              show this help\n");
 }
 

@@ -9,6 +9,7 @@
 #include <nlohmann/json.hpp>
 
 #include "app/script/Milestones.h"
+#include "signalling/DragonAction.h"
 
 namespace Tarnvale::Scripting {
 namespace {
@@ -114,6 +115,8 @@ TEST(MilestoneArgTest, ArgumentsThatJsonCanShowBecomeTheArg) {
   EXPECT_EQ(MilestoneArg(0.3f)->dump(), "0.3");
   EXPECT_EQ(MilestoneArg(0.6f)->dump(), "0.6");
   EXPECT_EQ(MilestoneArg(1.0f)->dump(), "1.0");
+  // A value of an enumeration with names, by its name.
+  EXPECT_EQ(MilestoneArg(DragonAction::ActionType::FlyLow), nlohmann::ordered_json("FlyLow"));
   // No argument, two of them, or an object pointer: the name alone.
   EXPECT_FALSE(MilestoneArg().has_value());
   EXPECT_FALSE(MilestoneArg(1, 2).has_value());

@@ -44,7 +44,9 @@ std::optional<std::filesystem::path> FontFile(const std::string& path) {
 }  // namespace
 
 DesktopApp::DesktopApp(const DesktopOptions& options, const AppSettings& app)
-    : options_(options), session_(std::make_unique<SdlSession>(options.offscreen, app.title)) {
+    : options_(options),
+      session_(std::make_unique<SdlSession>(options.offscreen, app.title)),
+      pointerPlan_(options.taps, options.hold) {
   Application::Reset();
 
   window_ = std::make_unique<Window>(Window::Settings{.title = app.title,
@@ -123,10 +125,19 @@ SurfaceHandle DesktopApp::CaptureFrame() {
   return Screenshot::Read(window_->Renderer());
 }
 
-void DesktopApp::TakeScreenshotIfDue() {
-  if (options_.screenshot.empty() || screenshotTaken_) return;
+bool DesktopApp::ScreenshotDue() const {
+  // A held button is shown as it looks some time into the press.
+  Ticks from = 0;
+  if (pointerPlan_.HasHold()) {
+    if (!pointerPlan_.HeldSince()) return false;
+    from = *pointerPlan_.HeldSince();
+  }
   // Compared in ticks, so "--after 0.5" is due on the frame that reaches half a second.
-  if (Time::NowTicks() < SecondsToTicks(options_.screenshotAfter)) return;
+  return Time::NowTicks() >= from + SecondsToTicks(options_.screenshotAfter);
+}
+
+void DesktopApp::TakeScreenshotIfDue() {
+  if (options_.screenshot.empty() || screenshotTaken_ || !ScreenshotDue()) return;
   screenshotTaken_ = true;
   try {
     Screenshot::SavePng(window_->Renderer(), options_.screenshot);
@@ -158,16 +169,23 @@ bool DesktopApp::Step() {
     frameStart_ = SDL_GetPerformanceCounter();
   }
   HandleEvents();
-  if (Platform::QuitRequested()) return false;
-  Application::RunFrame(clock_->Next(SDL_GetPerformanceCounter()));
-  if (audio_) audio_->Mixer()->Collect();
+  if (Platform::QuitDue()) return false;
+  RunFrame(clock_->Next(SDL_GetPerformanceCounter()));
   Pace();
-  return !Platform::QuitRequested();
+  return !Platform::QuitDue();
 }
 
-void DesktopApp::StepBy(Ticks delta) {
+bool DesktopApp::StepBy(Ticks delta) {
   HandleEvents();
+  if (Platform::QuitDue()) return false;
+  RunFrame(delta);
+  return !Platform::QuitDue();
+}
+
+void DesktopApp::RunFrame(Ticks delta) {
+  pointerPlan_.BeforeFrame();
   Application::RunFrame(delta);
+  pointerPlan_.AfterFrame();
   if (audio_) audio_->Mixer()->Collect();
 }
 

@@ -5,7 +5,12 @@
 // drawing), and runs the frame loop: window events become input, real frame times become
 // ticks for Application::RunFrame, and the render phase draws every canvas and presents
 // it. With a screenshot asked for, the frame drawn once its time has come is written to
-// a PNG file and the app quits.
+// a PNG file and the app quits. The developer's taps and hold (PointerPlan) go into the
+// input before each frame.
+//
+// Quitting: the loop runs until the quit is due (Platform::QuitDue), not merely asked
+// for, so that what the app does as it hears of the quit (a last signal to the toy)
+// plays out, with frames and the audio device going on, before anything is torn down.
 //
 // Platform flags: IsMobile is true when the audio device is open (the app sounds) and
 // the run is not a preview; IsEditor is the preview run (--preview, or no audio device);
@@ -23,6 +28,7 @@
 #include "engine/backend/sdl/FontLibrary.h"
 #include "engine/backend/sdl/FrameClock.h"
 #include "engine/backend/sdl/InputTranslator.h"
+#include "engine/backend/sdl/PointerPlan.h"
 #include "engine/backend/sdl/SdlSession.h"
 #include "engine/backend/sdl/TextureCache.h"
 #include "engine/backend/sdl/Window.h"
@@ -48,8 +54,9 @@ class DesktopApp {
   // draws), then a wait for the next frame where vsync does not pace it. False once the
   // app is to quit.
   bool Step();
-  // One frame of exactly `delta`, without waiting (benchmarks).
-  void StepBy(Ticks delta);
+  // One frame of exactly `delta`, without waiting (benchmarks, tests); false once the
+  // app is to quit.
+  bool StepBy(Ticks delta);
   // Draws every canvas and presents the frame; the render phase of the frame loop.
   void DrawFrame();
   // Draws every canvas and reads the frame back, without presenting it (tests).
@@ -73,6 +80,8 @@ class DesktopApp {
   void HandleEvents();
   void UpdateScreenSize();
   void TakeScreenshotIfDue();
+  bool ScreenshotDue() const;
+  void RunFrame(Ticks delta);
   void Pace();
 
   DesktopOptions options_;
@@ -83,6 +92,7 @@ class DesktopApp {
   std::unique_ptr<CanvasRenderer> canvases_;
   std::unique_ptr<AudioDevice> audio_;
   InputTranslator input_;
+  PointerPlan pointerPlan_;
   std::optional<FrameClock> clock_;
   std::uint64_t frameStart_ = 0;
   bool screenshotTaken_ = false;

@@ -110,6 +110,14 @@ DesktopOptions::Result DesktopOptions::Parse(const std::vector<std::string>& arg
       const auto seconds = ParseSeconds(*v);
       if (!seconds) return fail("--after " + *v + ": expected a number of seconds from 0 to 86400");
       o.screenshotAfter = *seconds;
+    } else if (name == "--tap") {
+      const auto v = takeValue();
+      if (!v || v->empty()) return fail("--tap needs the name of an object");
+      o.taps.push_back(*v);
+    } else if (name == "--hold") {
+      const auto v = takeValue();
+      if (!v || v->empty()) return fail("--hold needs the name of an object");
+      o.hold = *v;
     } else if (const AppOption* option = FindOption(appOptions, name)) {
       std::string given;
       if (option->valueName.empty()) {
@@ -152,6 +160,8 @@ std::string DesktopOptions::HelpText(const std::string& program, const AppSettin
   text += line("--offscreen", "run without a display and a sound card (draws into memory)");
   text += line("--screenshot FILE", "write the screen to the PNG file FILE, then quit");
   text += line("--after SECONDS", "when to take the screenshot (default 1, at most 86400)");
+  text += line("--tap NAME", "tap the object NAME once it can be pressed (again for the next)");
+  text += line("--hold NAME", "then press the object NAME and keep it pressed; --after counts from the press");
   text += line("--help", "show this help");
   return text;
 }

@@ -32,6 +32,10 @@ struct DesktopOptions {
   // then quit.
   std::string screenshot;
   double screenshotAfter = kDefaultScreenshotDelay;
+  // A finger of the developer's: tap these objects by name, one after the other, then
+  // press `hold` and keep it pressed; with a hold, `screenshotAfter` counts from its press.
+  std::vector<std::string> taps;
+  std::string hold;
 
   struct Result;
   // `args` without the program name. An option of the app's with the name of one of the

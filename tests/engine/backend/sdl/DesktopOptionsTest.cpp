@@ -32,6 +32,13 @@ TEST(DesktopOptionsTest, ReadsEveryOption) {
   EXPECT_EQ(o.screenshot, "out.png");
   EXPECT_DOUBLE_EQ(o.screenshotAfter, 2.5);
 
+  // Taps in the order given; the hold after them.
+  const auto finger =
+      DesktopOptions::Parse(std::vector<std::string>{"--tap", "Close", "--hold=ActionUp", "--tap=Next"});
+  ASSERT_FALSE(finger.error) << *finger.error;
+  EXPECT_EQ(finger.options.taps, (std::vector<std::string>{"Close", "Next"}));
+  EXPECT_EQ(finger.options.hold, "ActionUp");
+
   EXPECT_EQ(DesktopOptions::Parse(std::vector<std::string>{"--size=1024X768"}).options.width, 1024);
   EXPECT_TRUE(DesktopOptions::Parse(std::vector<std::string>{"-h"}).options.help);
   EXPECT_DOUBLE_EQ(DesktopOptions::Parse(std::vector<std::string>{"--after", "86400"}).options.screenshotAfter, 86400);
@@ -59,6 +66,8 @@ TEST(DesktopOptionsTest, RefusesMistakesNamingThem) {
       {{"--scene"}, "--scene"},
       {{"--scene="}, "--scene"},
       {{"--screenshot"}, "--screenshot"},
+      {{"--tap"}, "--tap"},
+      {{"--hold="}, "--hold"},
       {{"--offscreen=yes"}, "--offscreen"},
       {{"--gallery"}, "--gallery"},  // an app's option, unknown without the app
   };
@@ -72,7 +81,7 @@ TEST(DesktopOptionsTest, RefusesMistakesNamingThem) {
 TEST(DesktopOptionsTest, HelpListsEveryOption) {
   const std::string help = DesktopOptions::HelpText("tarnvale");
   for (const char* option : {"--size", "--fullscreen", "--scene", "--preview", "--development", "--offscreen",
-                             "--screenshot", "--after", "--help"})
+                             "--screenshot", "--after", "--tap", "--hold", "--help"})
     EXPECT_NE(help.find(option), std::string::npos) << option;
   EXPECT_EQ(help.rfind("Usage: tarnvale [options]\n\nOptions:\n", 0), 0u) << help;
 }

@@ -1,0 +1,149 @@
+// Free Mode in the desktop app, drawing offscreen and playing into the dummy audio
+// driver: quitting while the toy runs sends the stop and keeps the app going until it has
+// been played out, and the developer's --tap and --hold reach the real buttons, with the
+// screenshot of a held button taken as long after the press as --after says.
+#include <SDL.h>
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <filesystem>
+#include <optional>
+#include <string>
+
+#include "engine/audio/AudioClip.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/backend/sdl/DesktopApp.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/Time.h"
+#include "engine/storage/Prefs.h"
+#include "modes/free/ActionScript.h"
+#include "scenes/FreeModeScene.h"
+#include "scenes/SceneList.h"
+#include "shell/SceneObjectName.h"
+#include "shell/StateControllerScript.h"
+#include "signalling/HFSoundPlayerScript.h"
+#include "support/TempDir.h"
+
+namespace {
+
+using Tarnvale::HFSoundPlayerScript;
+using Tarnvale::Scenes::FreeModeScene;
+
+constexpr Engine::Ticks kFrame = Engine::kTicksPerSecond / 60;
+constexpr const char* kHeld = "ActionUp";
+
+Engine::Sdl::DesktopOptions FreeModeOptions() {
+  Engine::Sdl::DesktopOptions options;
+  // Small, to draw fast: what is drawn is not what is tested.
+  options.width = 480;
+  options.height = 270;
+  options.offscreen = true;
+  options.hold = kHeld;
+  return options;
+}
+
+bool UpIsHeld() {
+  Engine::GameObject* button = Engine::GameObject::Find(kHeld);
+  return button && button->GetComponent<Tarnvale::FreeMode::ActionScript>()->IsPressed();
+}
+
+// Steps until the hold has pressed the up button; false if it never did.
+bool StepUntilHeld(Engine::Sdl::DesktopApp& app) {
+  for (int i = 0; i < 600 && !UpIsHeld(); ++i) app.StepBy(kFrame);
+  return UpIsHeld();
+}
+
+// When the log said a signal clip began, on the frame clock.
+class SignalWatch {
+ public:
+  explicit SignalWatch(const std::string& clip) {
+    Engine::Log::SetListener([this, clip](const std::string& line) {
+      if (!at && line.rfind("Playing HF: " + clip, 0) == 0) at = Engine::Time::NowTicks();
+    });
+  }
+  ~SignalWatch() { Engine::Log::SetListener({}); }
+  std::optional<Engine::Ticks> at;
+};
+
+class FreeModeDesktopTest : public testing::Test {
+ protected:
+  void SetUp() override { Tarnvale::Scenes::RegisterScenes(); }
+  // The first visit is over: no introduction opens.
+  static void IntroductionSeen() { Engine::Prefs::SetInt(Tarnvale::StateControllerScript::FREE_MODE_TUTORIAL, 1); }
+};
+
+TEST_F(FreeModeDesktopTest, QuittingWhileTheToyRunsPlaysTheStopOutBeforeTheLoopEnds) {
+  const struct {
+    const char* how;
+    SDL_Event event;
+  } cases[] = {
+      {"the window's close button",
+       [] {
+         SDL_Event e{};
+         e.type = SDL_QUIT;
+         return e;
+       }()},
+      {"Escape, the back button",
+       [] {
+         SDL_Event e{};
+         e.type = SDL_KEYDOWN;
+         e.key.keysym.sym = SDLK_ESCAPE;
+         e.key.keysym.scancode = SDL_SCANCODE_ESCAPE;
+         return e;
+       }()},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.how);
+    Engine::Sdl::DesktopApp app(FreeModeOptions());
+    IntroductionSeen();
+    app.Start(Tarnvale::SceneObjectName::FREE_MODE_SCENE_NAME);
+    ASSERT_TRUE(StepUntilHeld(app)) << "the hold never pressed " << kHeld;
+    app.StepBy(kFrame);
+
+    SignalWatch stop("quorlypcm05");
+    SDL_Event event = c.event;
+    SDL_PushEvent(&event);
+    int frames = 0;
+    while (app.StepBy(kFrame)) {
+      ASSERT_LT(++frames, 600) << "the loop never ended";
+      auto* signals = HFSoundPlayerScript::Instance();
+      ASSERT_NE(signals, nullptr) << "the scene was torn down before the loop ended";
+    }
+    ASSERT_TRUE(stop.at) << "no stop was sent";
+    // The loop went on, a frame at a time, for as long as the stop sounds.
+    const double length = HFSoundPlayerScript::Instance()->getClip("quorlypcm05")->Length();
+    const double heard = Engine::TicksToSeconds(Engine::Time::NowTicks() - *stop.at);
+    EXPECT_GE(heard, length);
+    EXPECT_LT(heard, length + 1.0 / 60);
+    auto* output = HFSoundPlayerScript::Instance()->GetComponent<Engine::AudioSource>();
+    EXPECT_EQ(output->Clip()->Name(), "quorlypcm05");
+    EXPECT_FALSE(app.StepBy(kFrame)) << "once due, the quit stays due";
+  }
+}
+
+// On the first visit: --tap closes the introduction, --hold presses the up button once
+// the screen is ready, and the screenshot shows it held half a second.
+TEST_F(FreeModeDesktopTest, TheDevelopersFingerTapsHoldsAndTimesTheScreenshotFromThePress) {
+  TestSupport::TempDir dir;
+  auto options = FreeModeOptions();
+  options.taps = {"IntroPopupConfirmButton"};
+  options.screenshot = (dir / "held.png").string();
+  options.screenshotAfter = 0.5;
+  Engine::Sdl::DesktopApp app(options);
+  app.Start(Tarnvale::SceneObjectName::FREE_MODE_SCENE_NAME);
+  ASSERT_TRUE(StepUntilHeld(app));
+  EXPECT_EQ(Engine::Prefs::GetInt(Tarnvale::StateControllerScript::FREE_MODE_TUTORIAL, 0), 1)
+      << "the introduction was closed";
+
+  // The press went in with the frame that found the button held.
+  for (int frame = 1; frame < 30; ++frame) {
+    app.StepBy(kFrame);
+    ASSERT_FALSE(std::filesystem::exists(options.screenshot)) << "frame " << frame << " after the press";
+  }
+  app.StepBy(kFrame);
+  EXPECT_TRUE(std::filesystem::exists(options.screenshot)) << "half a second after the press";
+  EXPECT_TRUE(UpIsHeld());
+}
+
+}  // namespace
