@@ -137,17 +137,17 @@ Program Blocks(const std::string& letters) {
 }
 
 void ProgramStandIn::Run(const Program& program) {
-  instructionsCount = static_cast<int>(program.size());
+  instructions.assign(program.size(), {});
   ExecuteSequence.Raise(program);
 }
 
 void ProgramStandIn::Add() {
-  ++instructionsCount;
+  instructions.emplace_back();
   ActionAdded.Raise(nullptr);
 }
 
 void ProgramStandIn::OnEnable() {
-  subscriptions_.Add(GameControllerScript::ResetLevel, [this](bool) { instructionsCount = 0; });
+  subscriptions_.Add(GameControllerScript::ResetLevel, [this](bool) { instructions.clear(); });
 }
 
 void ProgramStandIn::OnDisable() { subscriptions_.Clear(); }
