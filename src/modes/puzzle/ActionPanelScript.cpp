@@ -32,6 +32,8 @@ void ActionPanelScript::ReplaceBlock(const ActionScript& taken, bool enabled) {
   Engine::GameObject* copy = Engine::Instantiate(actionBlockTemplate, actions.Get());
   auto* fresh = copy ? copy->GetComponent<ActionScript>() : nullptr;
   if (!fresh) throw std::runtime_error("The block template of palette <" + Name() + "> makes no block.");
+  // The palette keeps its names: the program renames the block it took only after this.
+  copy->SetName(taken.gameObject().Name());
   fresh->Init(taken.actionType, taken.PanelStartingPos(), enabled);
 }
 

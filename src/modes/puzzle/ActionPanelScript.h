@@ -1,7 +1,7 @@
 // The palette of the puzzle scene. It is never emptied: every block the program takes
 // is replaced at once by a fresh copy, made from the block template, which fades in
-// where the taken block rested. In the guided tutorial the copy is takeable only when
-// it is the block the level expects next.
+// where the taken block rested, under the taken block's name. In the guided tutorial the
+// copy is takeable only when it is the block the level expects next.
 #pragma once
 
 #include <functional>

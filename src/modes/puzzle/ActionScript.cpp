@@ -12,6 +12,7 @@
 #include "modes/puzzle/GroundScript.h"
 #include "modes/puzzle/PuzzleContainerScript.h"
 #include "modes/puzzle/SceneLinks.h"
+#include "modes/puzzle/ScreenShapeSteps.h"
 #include "modes/puzzle/SequenceScript.h"
 #include "ui/SkeletonFaderScript.h"
 
@@ -81,20 +82,14 @@ void ActionScript::OnEnable() {
 
 void ActionScript::OnDisable() { subscriptions_.Clear(); }
 
-// The program area carries the screen's scaling itself; the palette's blocks shrink
-// with the screen's height.
+// On wide screens the palette's blocks shrink with the rest of the puzzle; in the
+// program they keep their size, for the program area carries the screen's scaling.
 void ActionScript::FitToScreen() {
   reducedScaleOnSequence = REDUCED_SCALE_ON_SEQUENCE;
   maxScale = MAX_SCALE;
   reducedScaleOnTab = REDUCED_SCALE_ON_TAB;
-  GameControllerScript& controller = SceneLinks::Controller();
-  float factor = 1;
-  if (controller.ScreenAr() > controller.SecondThreshold())
-    factor = GameControllerScript::SCALING_FACTOR_2;
-  else if (controller.ScreenAr() > controller.FirstThreshold())
-    factor = GameControllerScript::SCALING_FACTOR_1;
-  else
-    return;
+  const float factor = ScreenShapeSteps::WideScreenFactor(SceneLinks::Controller());
+  if (factor == 1) return;
   maxScale *= factor;
   reducedScaleOnTab *= factor;
   transform().localScale = {reducedScaleOnTab, reducedScaleOnTab, reducedScaleOnTab};
@@ -173,8 +168,10 @@ void ActionScript::OnExecutingAction(int executing) {
 
 void ActionScript::OnPlayPuzzle() {
   if (ActionState() == State::OnProgram) {
-    isOn = false;
-    Show(ACTION_BLOCK_OFF_ANIM);
+    // The ground starts the run, and lights its first block, as the program hears of the
+    // play, maybe before this block does; the light of an earlier run went out at its
+    // stop.
+    if (!isOn) Show(ACTION_BLOCK_OFF_ANIM);
     return;
   }
   if (ActionState() != State::OnTab || isSequenceLoop) return;

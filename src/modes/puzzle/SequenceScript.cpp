@@ -1,20 +1,17 @@
 #include "modes/puzzle/SequenceScript.h"
 
 #include <algorithm>
-#include <stdexcept>
 
 #include "audio/SfxKeys.h"
 #include "audio/SfxPlayerScript.h"
 #include "engine/core/GameObject.h"
-#include "engine/core/Log.h"
-#include "engine/core/Platform.h"
 #include "engine/ui/Image.h"
-#include "engine/ui/RectTransform.h"
 #include "input/InputManager.h"
+#include "modes/blocks/ProgramSteps.h"
 #include "modes/controls/BottomUiScript.h"
 #include "modes/puzzle/ActionScript.h"
 #include "modes/puzzle/GameControllerScript.h"
-#include "modes/puzzle/SceneLinks.h"
+#include "modes/puzzle/ScreenShapeSteps.h"
 #include "shell/SceneObjectExtensionMethods.h"
 #include "shell/SceneObjectName.h"
 #include "shell/Util.h"
@@ -83,20 +80,7 @@ void SequenceScript::Start() {
 }
 
 void SequenceScript::FitToScreen() {
-  GameControllerScript& controller = SceneLinks::Controller();
-  float scale = 1;
-  Engine::Vec2 shift{};
-  if (controller.ScreenAr() > controller.SecondThreshold()) {
-    scale = GameControllerScript::SCALING_FACTOR_2;
-    shift = SECOND_THRESHOLD_SHIFT;
-  } else if (controller.ScreenAr() > controller.FirstThreshold()) {
-    scale = GameControllerScript::SCALING_FACTOR_1;
-    shift = FIRST_THRESHOLD_SHIFT;
-  } else {
-    return;
-  }
-  gameObject().transform.localScale = {scale, scale, 1};
-  if (auto* rect = GetComponent<Engine::RectTransform>()) rect->anchoredPosition = rect->anchoredPosition + shift;
+  ScreenShapeSteps::ScaleAndShift(*this, SECOND_THRESHOLD_SHIFT, FIRST_THRESHOLD_SHIFT);
 }
 
 ActionScript* SequenceScript::DraggedBlock(Engine::GameObject* object) const {
@@ -219,6 +203,7 @@ void SequenceScript::AddBlockToProgram(ActionScript& block, bool newBlock) {
     ActionAdded.Raise(&block);
   else
     ActionReplaced.Raise(&block);
+  NameInstructions();
   LogProgram("");
 }
 
@@ -249,6 +234,8 @@ void SequenceScript::ThrowBlock(ActionScript& block) {
   ActionRemoved.Raise(&block);
   block.SetBlockRestorePosition(true);
   block.DestroyBlock();
+  block.gameObject().SetName(REMOVED_INSTRUCTION_NAME);
+  NameInstructions();
   LogProgram("");
 }
 
@@ -264,6 +251,7 @@ void SequenceScript::OnResetLevel() {
     if (ActionScript* block = ref.Get()) {
       block->EnableDropArea(false);
       block->DestroyBlock();
+      block->gameObject().SetName(REMOVED_INSTRUCTION_NAME);
     }
   }
   instructions.clear();
@@ -272,16 +260,15 @@ void SequenceScript::OnResetLevel() {
   SetAcceptsDrops(true);
 }
 
-void SequenceScript::RaiseBlocker() {
-  Engine::Image* blocker = raycastBlocker.Get();
-  if (!blocker) throw std::runtime_error("Sequence <" + Name() + "> has no input blocker.");
-  blocker->gameObject().SetAsLastSibling();
-  blocker->raycastTarget = true;
+void SequenceScript::NameInstructions() {
+  for (std::size_t i = 0; i < instructions.size(); ++i)
+    if (ActionScript* block = instructions[i].Get())
+      block->gameObject().SetName(INSTRUCTION_NAME_PREFIX + std::to_string(i + 1));
 }
 
-void SequenceScript::LowerBlocker() {
-  if (Engine::Image* blocker = raycastBlocker.Get()) blocker->raycastTarget = false;
-}
+void SequenceScript::RaiseBlocker() { ProgramSteps::RaiseBlocker(raycastBlocker.Get(), *this); }
+
+void SequenceScript::LowerBlocker() { ProgramSteps::LowerBlocker(raycastBlocker.Get()); }
 
 void SequenceScript::SetAcceptsDrops(bool accepts) {
   if (Engine::Image* area = mainCollider.Get()) area->raycastTarget = accepts;
@@ -292,19 +279,11 @@ void SequenceScript::PlayEffect(const char* sfxKey) {
 }
 
 void SequenceScript::LogProgram(const std::string& prefix) const {
-  if (!Engine::Platform::IsEditor()) return;
-  if (instructions.empty()) {
-    Engine::Log::Write(EMPTY_PROGRAM_LOG);
-    return;
-  }
-  std::string line = prefix;
-  for (std::size_t i = 0; i < instructions.size(); ++i) {
-    const ActionScript* block = instructions[i].Get();
-    if (!block) continue;
-    if (i > 0) line += ", ";
-    line += std::string(Util::EnumName(block->actionType)) + ": " + std::to_string(block->Index());
-  }
-  Engine::Log::Write(line);
+  std::vector<std::string> blocks;
+  for (const auto& ref : instructions)
+    if (const ActionScript* block = ref.Get())
+      blocks.push_back(std::string(Util::EnumName(block->actionType)) + ": " + std::to_string(block->Index()));
+  ProgramSteps::LogProgram(prefix, blocks);
 }
 
 }  // namespace Tarnvale::PuzzleMode

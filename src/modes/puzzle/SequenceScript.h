@@ -14,7 +14,9 @@
 // bar's stop lowers the blocker. A repeat of the level empties the program.
 //
 // The events are class-level; the block ones carry the block and are raised once the
-// program has counted it.
+// program has counted it. Once the scene has heard of a change, the blocks of the
+// program are named by their place ("Instruction1" first), so that a script can
+// address them; a block on its way out is named "RemovedInstruction".
 #pragma once
 
 #include <string>
@@ -23,6 +25,7 @@
 #include "engine/core/Event.h"
 #include "engine/core/Math.h"
 #include "engine/core/Object.h"
+#include "modes/blocks/ProgramSteps.h"
 #include "modes/puzzle/PuzzleActionType.h"
 #include "shell/AbstractSingletonScript.h"
 
@@ -43,7 +46,9 @@ class SequenceScript : public AbstractSingletonScript<SequenceScript> {
  public:
   static constexpr int BLOCK_PER_ROW = 4;
   static constexpr const char* PLAY_LOG_PREFIX = "Play pressed. ";
-  static constexpr const char* EMPTY_PROGRAM_LOG = "No instructions in the program";
+  static constexpr const char* EMPTY_PROGRAM_LOG = ProgramSteps::EMPTY_PROGRAM_LOG;
+  static constexpr const char* INSTRUCTION_NAME_PREFIX = "Instruction";
+  static constexpr const char* REMOVED_INSTRUCTION_NAME = "RemovedInstruction";
   // The program area's size and place on screens wider than the second and than the
   // first threshold.
   static constexpr Engine::Vec2 SECOND_THRESHOLD_SHIFT{-124, -17};
@@ -111,6 +116,7 @@ class SequenceScript : public AbstractSingletonScript<SequenceScript> {
   void MoveInList(ActionScript& block, int to);
   void AddBlockToProgram(ActionScript& block, bool newBlock);
   void ThrowBlock(ActionScript& block);
+  void NameInstructions();
   void FitToScreen();
   void RaiseBlocker();
   void LowerBlocker();
