@@ -5,10 +5,9 @@
 #include "audio/SfxPlayerScript.h"
 #include "engine/core/GameObject.h"
 #include "engine/figure/Figure.h"
-#include "engine/ui/RectTransform.h"
 #include "modes/controls/BottomUiScript.h"
 #include "modes/puzzle/GameControllerScript.h"
-#include "modes/puzzle/SceneLinks.h"
+#include "modes/puzzle/ScreenShapeSteps.h"
 
 namespace Tarnvale::PuzzleMode {
 
@@ -38,20 +37,7 @@ void PuzzleContainerScript::Start() {
 }
 
 void PuzzleContainerScript::FitToScreen() {
-  GameControllerScript& controller = SceneLinks::Controller();
-  float scale = 1;
-  Engine::Vec2 shift{};
-  if (controller.ScreenAr() > controller.SecondThreshold()) {
-    scale = GameControllerScript::SCALING_FACTOR_2;
-    shift = SECOND_THRESHOLD_SHIFT;
-  } else if (controller.ScreenAr() > controller.FirstThreshold()) {
-    scale = GameControllerScript::SCALING_FACTOR_1;
-    shift = FIRST_THRESHOLD_SHIFT;
-  } else {
-    return;
-  }
-  gameObject().transform.localScale = {scale, scale, 1};
-  if (auto* rect = GetComponent<Engine::RectTransform>()) rect->anchoredPosition = rect->anchoredPosition + shift;
+  ScreenShapeSteps::ScaleAndShift(*this, SECOND_THRESHOLD_SHIFT, FIRST_THRESHOLD_SHIFT);
 }
 
 void PuzzleContainerScript::OnStartOpening() {

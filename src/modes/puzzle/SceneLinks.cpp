@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 
+#include "modes/puzzle/DraggingParentScript.h"
 #include "modes/puzzle/EndLevelPopupPanelScript.h"
 #include "modes/puzzle/GameControllerScript.h"
 #include "modes/puzzle/TutorialPopupPanelScript.h"
@@ -12,6 +13,12 @@ GameControllerScript& Controller() {
   auto* controller = GameControllerScript::Instance();
   if (!controller) throw std::runtime_error("The scene doesn't have a Puzzle Mode Game Controller.");
   return *controller;
+}
+
+DraggingParentScript& DraggingLayer() {
+  auto* layer = DraggingParentScript::Instance();
+  if (!layer) throw std::runtime_error("The scene doesn't have a Puzzle Mode Dragging Parent.");
+  return *layer;
 }
 
 EndLevelPopupPanelScript& EndLevelPopup() {

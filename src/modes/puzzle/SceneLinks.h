@@ -4,6 +4,7 @@
 
 namespace Tarnvale::PuzzleMode {
 
+class DraggingParentScript;
 class EndLevelPopupPanelScript;
 class GameControllerScript;
 class TutorialPopupPanelScript;
@@ -11,6 +12,7 @@ class TutorialPopupPanelScript;
 namespace SceneLinks {
 
 GameControllerScript& Controller();
+DraggingParentScript& DraggingLayer();
 EndLevelPopupPanelScript& EndLevelPopup();
 TutorialPopupPanelScript& TutorialPopup();
 

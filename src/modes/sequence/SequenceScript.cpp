@@ -8,9 +8,9 @@
 #include "engine/audio/AudioClip.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
-#include "engine/core/Platform.h"
 #include "engine/ui/Image.h"
 #include "input/InputManager.h"
+#include "modes/blocks/ProgramSteps.h"
 #include "modes/controls/BottomUiScript.h"
 #include "modes/sequence/ActionScript.h"
 #include "modes/sequence/GameControllerScript.h"
@@ -244,33 +244,18 @@ Engine::Routine SequenceScript::StopProgram(float delay) {
   ProgramStopSent.Raise();
 }
 
-void SequenceScript::RaiseBlocker() {
-  Engine::Image* blocker = raycastBlocker.Get();
-  if (!blocker) throw std::runtime_error("Sequence <" + Name() + "> has no input blocker.");
-  blocker->gameObject().SetAsLastSibling();
-  blocker->raycastTarget = true;
-}
+void SequenceScript::RaiseBlocker() { ProgramSteps::RaiseBlocker(raycastBlocker.Get(), *this); }
 
-void SequenceScript::LowerBlocker() {
-  if (Engine::Image* blocker = raycastBlocker.Get()) blocker->raycastTarget = false;
-}
+void SequenceScript::LowerBlocker() { ProgramSteps::LowerBlocker(raycastBlocker.Get()); }
 
 void SequenceScript::SetAcceptsDrops(bool accepts) {
   if (Engine::Image* area = mainCollider.Get()) area->raycastTarget = accepts;
 }
 
 void SequenceScript::LogProgram(const std::string& prefix) const {
-  if (!Engine::Platform::IsEditor()) return;
-  if (instructions.empty()) {
-    Engine::Log::Write(EMPTY_PROGRAM_LOG);
-    return;
-  }
-  std::string line = prefix;
-  for (std::size_t i = 0; i < instructions.size(); ++i) {
-    if (i > 0) line += ", ";
-    line += Util::EnumName(instructions[i]->actionType);
-  }
-  Engine::Log::Write(line);
+  std::vector<std::string> blocks;
+  for (const auto& block : instructions) blocks.emplace_back(Util::EnumName(block->actionType));
+  ProgramSteps::LogProgram(prefix, blocks);
 }
 
 }  // namespace Tarnvale::SequenceMode

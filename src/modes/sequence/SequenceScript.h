@@ -25,6 +25,7 @@
 #include "engine/core/Math.h"
 #include "engine/core/Object.h"
 #include "engine/core/Routine.h"
+#include "modes/blocks/ProgramSteps.h"
 #include "shell/AbstractSingletonScript.h"
 
 namespace Engine {
@@ -47,7 +48,7 @@ class SequenceScript : public AbstractSingletonScript<SequenceScript> {
   // The pause after every later signal; also the silence before the stop signal.
   static constexpr float BETWEEN_COMMAND_DELAY = 0.1f;
   static constexpr const char* PLAY_LOG_PREFIX = "Play pressed. ";
-  static constexpr const char* EMPTY_PROGRAM_LOG = "No instructions in the program";
+  static constexpr const char* EMPTY_PROGRAM_LOG = ProgramSteps::EMPTY_PROGRAM_LOG;
   static constexpr const char* END_COMMAND_LOG_PREFIX = "End command: ";
 
   static inline Engine::StaticEvent<ActionScript*> ActionAdded;

@@ -42,38 +42,28 @@ using Tarnvale::BottomUiScript;
 using Tarnvale::CategoriesScript;
 using Category = CategoriesScript::Category;
 
-// The puzzle program, which holds its blocks before it announces them.
+// The programs hold their blocks in a list. The controls are under test, not the
+// editing nor the transfer: these hold empty places and hear nothing, so that play
+// sends and runs nothing.
 template <class Program>
 class CountingProgram : public Program {
  public:
   void Add() {
-    ++this->instructionsCount;
+    this->instructions.emplace_back();
     Program::ActionAdded.Raise(nullptr);
   }
   void Remove() {
-    --this->instructionsCount;
+    this->instructions.pop_back();
     Program::ActionRemoved.Raise(nullptr);
-  }
-};
-using PuzzleProgram = CountingProgram<Tarnvale::PuzzleMode::SequenceScript>;
-
-// The Sequence program holds its blocks in a list. The controls are under test, not the
-// transfer: this one holds empty places and hears nothing, so that play sends nothing.
-class SequenceProgram : public Tarnvale::SequenceMode::SequenceScript {
- public:
-  void Add() {
-    instructions.emplace_back();
-    ActionAdded.Raise(nullptr);
-  }
-  void Remove() {
-    instructions.pop_back();
-    ActionRemoved.Raise(nullptr);
   }
 
  protected:
   void OnEnable() override {}
   void OnDisable() override {}
+  void Start() override {}
 };
+using PuzzleProgram = CountingProgram<Tarnvale::PuzzleMode::SequenceScript>;
+using SequenceProgram = CountingProgram<Tarnvale::SequenceMode::SequenceScript>;
 
 // The puzzle controller without its first frame, which reads the monitors and opens the
 // level's popups that a scene of the controls has not got. It selects the level the

@@ -1,8 +1,10 @@
 #include "PuzzleSceneRig.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <stdexcept>
 
+#include "PuzzleEditorRig.h"
 #include "audio/SfxPlayerScript.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/backend/headless/Loudspeaker.h"
@@ -42,6 +44,8 @@ namespace {
 using Engine::GameObject;
 using namespace Tarnvale;
 using namespace Tarnvale::PuzzleMode;
+
+ProgramKind builtProgram = ProgramKind::StandIn;
 
 void BuildServices() {
   auto* services = GameObject::Create("Services");
@@ -96,7 +100,10 @@ void BuildPuzzleScene() {
   // The field of the level the scene will open, as the scene of that size has it.
   Scenes::PuzzleGroundBuilder::Build(StateControllerScript::GetCurrentLevel(), canvas);
   BuildCompanions(canvas);
-  GameObject::Create("Sequence", canvas)->AddComponent<ProgramStandIn>();
+  if (builtProgram == ProgramKind::Editor)
+    BuildEditor(canvas);
+  else
+    GameObject::Create("Sequence", canvas)->AddComponent<ProgramStandIn>();
   auto* controller = GameObject::Create("GameController");
   controller->SetTag(SceneManager::GAME_CONTROLLER_TAG);
   controller->AddComponent<GameControllerScript>();
@@ -137,24 +144,25 @@ Program Blocks(const std::string& letters) {
 }
 
 void ProgramStandIn::Run(const Program& program) {
-  instructionsCount = static_cast<int>(program.size());
+  instructions.assign(program.size(), {});
   ExecuteSequence.Raise(program);
 }
 
 void ProgramStandIn::Add() {
-  ++instructionsCount;
+  instructions.emplace_back();
   ActionAdded.Raise(nullptr);
 }
 
 void ProgramStandIn::OnEnable() {
-  subscriptions_.Add(GameControllerScript::ResetLevel, [this](bool) { instructionsCount = 0; });
+  subscriptions_.Add(GameControllerScript::ResetLevel, [this](bool) { instructions.clear(); });
 }
 
 void ProgramStandIn::OnDisable() { subscriptions_.Clear(); }
 
 std::string StarImageName(int number) { return "StarImage" + std::to_string(number); }
 
-PuzzleSceneFixture::PuzzleSceneFixture() {
+PuzzleSceneFixture::PuzzleSceneFixture(ProgramKind program) {
+  builtProgram = program;
   auto roots = Engine::Resources::DefaultRoots();
   roots.insert(roots.begin(), std::filesystem::path(__FILE__).parent_path() / "fixtures");
   roots.emplace_back(TARNVALE_GENERATED_ASSETS_DIR);
@@ -179,7 +187,7 @@ PuzzleSceneFixture::PuzzleSceneFixture() {
 void PuzzleSceneFixture::TearDown() {
   for (const std::string& line : Engine::Log::Lines()) {
     const bool diagnostic = line.rfind("INPUT: ", 0) == 0 || line.rfind("SCENE: ", 0) == 0;
-    EXPECT_TRUE(diagnostic) << line;
+    EXPECT_TRUE(diagnostic || std::ranges::find(expectedLines_, line) != expectedLines_.end()) << line;
   }
 }
 

@@ -4,7 +4,8 @@
 // two carriers of the bar movers, the end-of-level and tutorial popups and the
 // controller, with the small figures of the fixtures folder where the art is still to
 // come. The program editor is stood in for by a program that holds the blocks it is
-// given and plays them as the editor does, with ExecuteSequence.
+// given and plays them as the editor does, with ExecuteSequence; or it is the real one,
+// with its palette, its dragging layer and the bottom bar (PuzzleEditorRig.h).
 //
 // The fixture drives it at 60 Hz and records the scene's notices by frame.
 #pragma once
@@ -47,6 +48,7 @@ class ProgramStandIn : public Tarnvale::PuzzleMode::SequenceScript {
   void OnDisable() override;
 
  private:
+  std::vector<std::string> expectedLines_;
   Engine::Subscriptions subscriptions_;
 };
 
@@ -68,14 +70,18 @@ struct Notices {
   std::vector<int> levelWin;
 };
 
+// What stands on the program area.
+enum class ProgramKind { StandIn, Editor };
+
 class PuzzleSceneFixture : public testing::Test {
  protected:
   static constexpr int kFade = 12;  // frames of a standard fade
 
-  PuzzleSceneFixture();
-  // Nothing but the app's diagnostic lines in the log: no name the code asked of a
-  // figure or a text was missing, nothing threw.
+  explicit PuzzleSceneFixture(ProgramKind program = ProgramKind::StandIn);
+  // Nothing but the app's diagnostic lines and the lines a test expects in the log: no
+  // name the code asked of a figure or a text was missing, nothing threw.
   void TearDown() override;
+  void ExpectLogLine(const std::string& line) { expectedLines_.push_back(line); }
 
   // Stores `level` as the one to open, loads its scene on a screen of that size and runs
   // the first frame.
@@ -117,6 +123,7 @@ class PuzzleSceneFixture : public testing::Test {
   Notices notices;
 
  private:
+  std::vector<std::string> expectedLines_;
   Engine::Subscriptions subscriptions_;
 };
 

@@ -1,9 +1,9 @@
-#include "modes/sequence/LocalPosition.h"
+#include "modes/blocks/LocalPosition.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/ui/RectTransform.h"
 
-namespace Tarnvale::SequenceMode {
+namespace Tarnvale {
 namespace {
 
 // From the parent's pivot to the point the anchored position counts from. Under an
@@ -28,4 +28,4 @@ void SetLocalPosition(Engine::RectTransform& rect, Engine::Vec2 position) {
   rect.anchoredPosition = position - AnchorReference(rect);
 }
 
-}  // namespace Tarnvale::SequenceMode
+}  // namespace Tarnvale
