@@ -7,10 +7,13 @@
 #include <fstream>
 #include <functional>
 #include <sstream>
+#include <string>
+#include <vector>
 
 #include "PopupSceneFixture.h"
 #include "engine/figure/Figure.h"
 #include "engine/resources/Resources.h"
+#include "engine/ui/Text.h"
 #include "engine/ui/TextCase.h"
 #include "shell/TextKeys.h"
 #include "support/TempDir.h"
@@ -387,6 +390,41 @@ TEST_F(NoticePanelsTest, TitlesAreShownUpperCaseAndTheOtherTextsAsWritten) {
   EXPECT_EQ(TextOf(Builder::VOLUME_POPUP, "Message"), "Your dragon is listening.");
   EXPECT_EQ(TextOf(Builder::INTRO_POPUP, "Title"), "GRÖßER!");
   EXPECT_EQ(TextOf(Builder::INTRO_POPUP, "Subtitle"), "turn it up");
+}
+
+// Every text of the notices and of the introduction fits its place in every language at
+// the size a young reader needs, 40 units, the titles as shown: upper-cased. The notices
+// share one layout, so the volume notice stands for them all, the transfer failure too.
+TEST_F(NoticePanelsTest, EveryTextFitsItsPlaceInEveryLanguage) {
+  constexpr int kReadersSize = 40;
+  struct Place {
+    const char* popup;
+    const char* part;
+    std::vector<std::string> keys;
+    bool upper;
+  };
+  const Place places[] = {
+      {Builder::VOLUME_POPUP, "Title", {"PU01", "PU03", "PU09", "PU45"}, true},
+      {Builder::VOLUME_POPUP, "Message", {"PU02", "PU04", "PU10", "PU46"}, false},
+      {Builder::INTRO_POPUP, "Title", {"G02", "G03"}, true},
+      {Builder::INTRO_POPUP, "Subtitle", {"PU05", "PU07"}, false},
+      {Builder::INTRO_POPUP, "Message", {"PU06", "PU08"}, false},
+  };
+  const char* const languages[] = {"en", "it", "de", "fr", "es", "pt", "nl", "pl", "tk"};
+  for (const Place& place : places) {
+    auto& text = *Part(Builder::PartName(place.popup, place.part)).GetComponent<Engine::Text>();
+    for (const std::string language : languages) {
+      for (const std::string& key : place.keys) {
+        SCOPED_TRACE(std::string(place.popup) + " " + place.part + " " + language + " " + key);
+        text.text = ReadText(language, key);
+        ASSERT_FALSE(text.text.empty());
+        if (place.upper) text.text = Engine::ToUpper(text.text);
+        const auto layout = text.ComputeLayout();
+        EXPECT_TRUE(layout.fits);
+        EXPECT_GE(layout.fontSize, kReadersSize);
+      }
+    }
+  }
 }
 
 TEST_F(NoticePanelsTest, TheNoticeFigureLoopsWhileShownAndIsResetOnceFadedOut) {

@@ -149,7 +149,7 @@ TEST_F(PuzzleLevelEndTest, AFireStillBurningLosesTheLevelAndItsButtonReplaysIt) 
   EXPECT_EQ(Tarnvale::PuzzleMode::FireCounterScript::Instance()->FireCount(), 1);
   EXPECT_EQ(Tarnvale::PuzzleMode::ShieldScript::Instance()->Life(), 0) << "unhurt";
   EXPECT_EQ(TextOf(Single("Title")), "OH NO!");
-  EXPECT_EQ(TextOf(Single("Subtitle")), "Some forests are still burning. Try again!");
+  EXPECT_EQ(TextOf(Single("Subtitle")), "Not all the fires are out. Try again!");
   EXPECT_EQ(TextOf(Single("Goals")), "");
   EXPECT_EQ(Shown(Single("Button"), "tasto"), "ripeti");
   EXPECT_EQ(Heard("negativePopup"), 1u);
