@@ -215,12 +215,15 @@ Clip MakeStar() {
   return clip;
 }
 
-// Two quick mechanical blips over a small knock.
+// A toy robot's click: the snap of a small switch, then a bright "bip-bop" that steps up,
+// reedy like a little motor, over a short knock of its body.
 Clip MakeRobotClick() {
-  Clip clip(RATE, 0.2);
-  AddSine(clip, 0.0, 0.08, Steady(950), 0.5, {0.001, 0.012, 0.01});
-  AddSine(clip, 0.0, 0.08, Steady(240), 0.35, {0.001, 0.02, 0.01});
-  AddSine(clip, 0.06, 0.1, Steady(1420), 0.45, {0.001, 0.015, 0.01});
+  Clip clip(RATE, 0.18);
+  Noise noise(79);
+  AddNoise(clip, noise, 0.0, 0.012, 0.6, {0.0003, 0.002, 0.003}, {Kind::BandPass, Steady(1900), 1.6});
+  AddSine(clip, 0.0, 0.05, Glide(210, 150), 0.45, {0.0008, 0.015, 0.01});
+  AddHarmonics(clip, 0.008, 0.05, Steady(720), 0.32, {0.002, 0.0, 0.012}, 1.1, 2700);
+  AddHarmonics(clip, 0.07, 0.07, Steady(1080), 0.3, {0.002, 0.03, 0.02}, 1.1, 2700);
   clip.Normalize(0.55);
   return clip;
 }
@@ -257,15 +260,18 @@ Clip MakeLock() {
   return clip;
 }
 
-// The big roar of the main menu: two rolling voices a little apart and a breath.
+// The main menu dragon's roar, friendly rather than fierce: a warm voice that opens from a
+// rolled "rrr" into a round "aah" as its pitch swells and sinks, doubled a hair apart for
+// body, over a soft breath.
 Clip MakeRoarSplash() {
-  Clip clip(RATE, 2.0);
+  Clip clip(RATE, 1.6);
   Noise noise(101);
-  const Envelope env{0.12, 0.0, 0.6};
-  AddHarmonics(clip, 0.0, 2.0, Arc(95, 150, 85, 0.25), 0.6, env, 1.0, 2700, {24.0, 0.55});
-  AddHarmonics(clip, 0.0, 2.0, Arc(96.5, 152, 86, 0.25), 0.35, env, 1.2, 2400, {31.0, 0.5});
-  AddNoise(clip, noise, 0.0, 2.0, 0.35, env, {Kind::BandPass, Steady(900), 0.5});
-  clip.Normalize(0.8);
+  const Envelope env{0.06, 0.0, 0.5};
+  const Vowel closed{420, 820, 2200}, open{740, 1180, 2450};
+  AddVoice(clip, 0.0, 1.55, Arc(118, 178, 104, 0.32), 0.6, env, closed, open, {30.0, 0.6, 0.45}, 2600);
+  AddVoice(clip, 0.0, 1.55, Arc(119.4, 180, 105, 0.33), 0.3, env, closed, open, {26.0, 0.5, 0.45}, 2600);
+  AddNoise(clip, noise, 0.0, 1.55, 0.3, {0.08, 0.0, 0.5}, {Kind::BandPass, Arc(500, 900, 450, 0.3), 0.7});
+  clip.Normalize(0.75);
   return clip;
 }
 

@@ -156,6 +156,41 @@ void AddHarmonics(Clip& clip, double start, double length, const Contour& hz, do
   AddPartials(clip, start, length, hz, amp, env, tremolo, rolloff, maxHz, 64);
 }
 
+void AddVoice(Clip& clip, double start, double length, const Contour& hz, double amp, const Envelope& env,
+              const Vowel& from, const Vowel& to, const Growl& growl, double maxHz) {
+  const double rate = clip.SampleRate();
+  const double limit = std::min(maxHz, 0.45 * rate);
+  const long first = clip.IndexOf(start);
+  const long count = static_cast<long>(std::lround(length * rate));
+  // A resonance lets through the harmonics within about its width of its centre.
+  auto resonance = [](double f, double centre, double width) {
+    const double d = (f - centre) / width;
+    return 1.0 / (1.0 + d * d);
+  };
+  double phase = 0.0, growlPhase = 0.0;
+  for (long i = 0; i < count; ++i) {
+    const double t = static_cast<double>(i) / rate;
+    const double u = t / length;
+    const double f = hz(u) * (1.0 + 0.012 * std::sin(TWO_PI * 5.5 * t));
+    const double f1 = from.f1 + (to.f1 - from.f1) * u, f2 = from.f2 + (to.f2 - from.f2) * u,
+                 f3 = from.f3 + (to.f3 - from.f3) * u;
+    double value = 0.0;
+    for (int k = 1; k <= 64 && k * f < limit; ++k) {
+      const double fk = k * f;
+      const double edge = std::clamp((limit - fk) / (0.1 * limit), 0.0, 1.0);
+      const double shape = 0.08 + resonance(fk, f1, 0.18 * f1 + 60.0) + 0.7 * resonance(fk, f2, 0.12 * f2 + 80.0) +
+                           0.25 * resonance(fk, f3, 0.08 * f3 + 100.0);
+      value += edge * shape * std::sin(k * phase) / std::sqrt(static_cast<double>(k));
+    }
+    const double ease = growl.easeAt > 0.0 ? std::clamp(u / growl.easeAt, 0.0, 1.0) : 1.0;
+    const double depth = growl.depth * (1.0 - ease * 2.0 / 3.0);
+    const double shake = growl.hz > 0.0 ? 1.0 - depth * 0.5 * (1.0 + std::sin(growlPhase)) : 1.0;
+    clip.Add(first + i, amp * env.At(t, length) * shake * value);
+    phase = std::fmod(phase + TWO_PI * f / rate, TWO_PI);
+    growlPhase = std::fmod(growlPhase + TWO_PI * growl.hz * (1.0 + 0.15 * std::sin(TWO_PI * 3.1 * t)) / rate, TWO_PI);
+  }
+}
+
 void AddBell(Clip& clip, double start, double hz, double amp, double decay, double maxHz) {
   constexpr double PARTIAL_LEVEL[] = {1.0, 0.35, 0.12};
   const double length = decay * 6.0;

@@ -102,6 +102,28 @@ void AddSine(Clip& clip, double start, double length, const Contour& hz, double 
 void AddHarmonics(Clip& clip, double start, double length, const Contour& hz, double amp, const Envelope& env,
                   double rolloff, double maxHz, const Tremolo& tremolo = {});
 
+// The resonances of a vowel: harmonics near them sound out, those between them are quieter.
+struct Vowel {
+  double f1 = 500.0;
+  double f2 = 1000.0;
+  double f3 = 2400.0;
+};
+
+// The roughness of a growl: the level shakes `hz` times a second, by `depth` at the start
+// of the note, easing to a third of that by `easeAt` (0..1 of the note). The rate wavers a
+// little, so the shake sounds throaty rather than like a motor.
+struct Growl {
+  double hz = 0.0;
+  double depth = 0.0;
+  double easeAt = 1.0;
+};
+
+// A voice: the harmonics of a pitch contour up to `maxHz`, shaped by a vowel that moves
+// from `from` to `to` over the note (a mouth opening or closing), with a slight vibrato
+// and a growl.
+void AddVoice(Clip& clip, double start, double length, const Contour& hz, double amp, const Envelope& env,
+              const Vowel& from, const Vowel& to, const Growl& growl, double maxHz);
+
 // A struck chime: the fundamental and its first overtones, the upper ones dying faster.
 void AddBell(Clip& clip, double start, double hz, double amp, double decay, double maxHz = EFFECT_MAX_HZ);
 

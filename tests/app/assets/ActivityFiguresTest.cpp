@@ -1,12 +1,14 @@
-// The figures of Free Mode, of Sequence Mode, of the screen around the puzzle ground and
-// of the controls shared by the activities hold what their code asks of them: the
-// animations with the lengths the code counts on, the events at their moments, the
-// action pictures and the slots it swaps. Beyond the names: a loading ring emptied from
-// any point shows the fill it had reached there, the parts of the dragon are lit each by
-// its own track, the sockets light one by one from left to right and hold a block each,
+// The figures of Free Mode, of Sequence Mode, of the screen around the puzzle ground, of
+// the controls shared by the activities and of the two menus hold what their code asks of
+// them: the animations with the lengths the code counts on, the events at their moments,
+// the action pictures and the slots it swaps. Beyond the names: a loading ring emptied
+// from any point shows the fill it had reached there, the parts of the dragon are lit each
+// by its own track, the sockets light one by one from left to right and hold a block each,
 // the puzzle board has a well under every cell of the program, its stars light one after
-// another, animations queued behind each other meet in one pose, and no animation takes
-// over a slot that the code fills or a pose that a held animation leaves behind.
+// another, the menu dragon roars with its mouth open, a level button's stars sit under its
+// number, each menu card presses alone, animations queued behind each other meet in one
+// pose, nothing flashes faster than three times a second, and no animation takes over a
+// slot that the code fills or a pose that a held animation leaves behind.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -23,12 +25,20 @@
 #include "engine/figure/Skeleton.h"
 #include "engine/resources/Resources.h"
 #include "engine/resources/Sprite.h"
+#include "menus/levelmenu/ArrowScript.h"
+#include "menus/levelmenu/LevelButtonScript.h"
+#include "menus/levelmenu/RegionScript.h"
+#include "menus/splash/ActivityMenuScript.h"
+#include "menus/splash/ComingSoonPopupScript.h"
+#include "menus/splash/DragonScript.h"
 #include "signalling/DragonAction.h"
 
 namespace {
 
 using Engine::FigureData;
 using Tarnvale::DragonAction;
+using Tarnvale::PuzzleLevelMenu::LevelButtonScript;
+using Tarnvale::Splash::DragonScript;
 
 constexpr float kAnyLength = 0;  // an animation whose length the code does not count on
 
@@ -130,6 +140,25 @@ const std::vector<Expected>& Figures() {
       {"figures/puzzle/tutorial-picture", {{"loop", kAnyLength}, {"loop-fire", kAnyLength}}, {}},
       {"figures/puzzle/end-level-won", {{"loop", kAnyLength}}, {}},
       {"figures/puzzle/end-level-lost", {{"loop", kAnyLength}}, {}},
+      {"figures/menus/splash-dragon",
+       {{DragonScript::WAITING_ANIM, kAnyLength},
+        {DragonScript::LIGHT_ANIM, kAnyLength},
+        {DragonScript::ROAR_ANIM, kAnyLength},
+        {DragonScript::TAP_ANIM, kAnyLength}},
+       {{DragonScript::ROAR_ANIM, DragonScript::ROAR_EVENT, 0.45f}}},
+      {"figures/menus/activity-menu",
+       {{"tap1", kAnyLength}, {"tap2", kAnyLength}, {"tap3", kAnyLength}, {"appear", kAnyLength}, {"loop", kAnyLength}},
+       {}},
+      {"figures/menus/level-button",
+       {{LevelButtonScript::APPEAR_ANIM, kAnyLength},
+        {LevelButtonScript::LOOP_ANIM, kAnyLength},
+        {LevelButtonScript::TAP_ANIM, kAnyLength}},
+       {{LevelButtonScript::APPEAR_ANIM, LevelButtonScript::NUMBER_APPEAR_EVENT, 0.3f}}},
+      {"figures/menus/arrow",
+       {{Tarnvale::PuzzleLevelMenu::ArrowScript::LOOP_ANIM, kAnyLength},
+        {Tarnvale::PuzzleLevelMenu::ArrowScript::TAP_ANIM, kAnyLength}},
+       {}},
+      {"figures/menus/coming-soon", {{Tarnvale::Splash::ComingSoonPopupScript::LOOP_ANIMATION, kAnyLength}}, {}},
   };
   return figures;
 }
@@ -256,6 +285,15 @@ TEST_F(ActivityFiguresTest, SlotsTheCodeSwaps) {
   ExpectAttachments(*endButton, "tasto", {"successivo", "ripeti", "conferma"}, "successivo");
   ExpectAttachments(*endButton, "bagliore", {"successivo-bagliore", "ripeti-bagliore", "conferma-bagliore"},
                     "successivo-bagliore");
+  // A level button shows no padlock and no star until its number appears.
+  const auto levelButton = Load("figures/menus/level-button");
+  ASSERT_TRUE(levelButton);
+  ExpectAttachments(*levelButton, LevelButtonScript::LOCK_SLOT, {LevelButtonScript::LOCK_SLOT}, "");
+  for (const char* n : {"1", "2", "3"}) {
+    ExpectAttachments(*levelButton, std::string(LevelButtonScript::STAR_SLOT) + n, {LevelButtonScript::STAR_SLOT}, "");
+    ExpectAttachments(*levelButton, std::string(LevelButtonScript::ACTIVE_STAR_SLOT) + n,
+                      {LevelButtonScript::ACTIVE_STAR_SLOT}, "");
+  }
 }
 
 TEST_F(ActivityFiguresTest, TabsThreeAndFourAreWhollyTheirIconSlots) {
@@ -352,6 +390,7 @@ TEST_F(ActivityFiguresTest, FrozenAtTheStartOfTheirAppearanceFiguresShowNothing)
       {"figures/sequence/slots", "appear"},
       {"figures/puzzle/action-block", "appear-sequence"},
       {"figures/puzzle/container", "appear1"},
+      {"figures/menus/level-button", "appear2"},
   };
   for (const auto& [figure, animation] : openings) {
     const auto data = Load(figure);
@@ -395,6 +434,8 @@ TEST_F(ActivityFiguresTest, NoAnimationSwapsWhatTheCodeShows) {
       {"figures/sequence/action-block", {"azione"}},
       {"figures/puzzle/action-block", {"azione"}},
       {"figures/puzzle/end-level-button", {"tasto", "bagliore"}},
+      {"figures/menus/level-button",
+       {"lucchetto", "stella1", "stella2", "stella3", "stella-attiva1", "stella-attiva2", "stella-attiva3"}},
   };
   for (const auto& [figure, slots] : codeSlots) {
     const auto data = Load(figure);
@@ -413,6 +454,8 @@ TEST_F(ActivityFiguresTest, AnimationsOnUpperTracksLeaveTheOnesBelowAlone) {
   // The glow of a sent action plays over the ring's fill, which must go on showing
   // under it; the flashes and taps play once and are never cleared, so their last
   // pose stays. Either way they may touch nothing that the animations below them move.
+  // The menu dragon's lights shine on over its roar, and the menu's pictures play over
+  // its presses and its opening.
   const std::vector<std::tuple<const char*, std::vector<std::string>, std::vector<std::string>>> layers = {
       {"figures/free/loading-ring", {"sending_add"}, {"start", "stop"}},
       {"figures/free/loading", {"sending_add"}, {"start", "stop", "loop"}},
@@ -422,6 +465,9 @@ TEST_F(ActivityFiguresTest, AnimationsOnUpperTracksLeaveTheOnesBelowAlone) {
       {"figures/sequence/slots",
        {"slot1_add", "slot2_add", "slot3_add", "slot4_add", "slot5_add", "slot6_add"},
        {"appear", "loop", "play"}},
+      {"figures/menus/splash-dragon", {"light_add"}, {"waiting", "roar", "tap"}},
+      {"figures/menus/level-button", {"tap_add"}, {"appear2", "loop1"}},
+      {"figures/menus/activity-menu", {"loop"}, {"tap1", "tap2", "tap3", "appear"}},
   };
   for (const auto& [figure, above, below] : layers) {
     const auto data = Load(figure);
@@ -458,6 +504,9 @@ TEST_F(ActivityFiguresTest, QueuedAnimationsStartWhereTheOnesBeforeThemEnd) {
       {"figures/puzzle/popup-star", "appear", "loop"},
       {"figures/puzzle/end-level-button", "tap", "loop"},
       {"figures/puzzle/repeat-button", "tap", "loop"},
+      {"figures/menus/splash-dragon", "roar", "waiting"},
+      {"figures/menus/splash-dragon", "tap", "waiting"},
+      {"figures/menus/level-button", "appear2", "loop1"},
   };
   for (const auto& [figure, first, then] : pairs) {
     const auto data = Load(figure);
@@ -634,6 +683,160 @@ TEST_F(ActivityFiguresTest, AForestThatBurnsFullyShowsBiggerFlamesThanAHalfBurni
 TEST_F(ActivityFiguresTest, ThePicturesThePuzzleScenesSetExist) {
   for (const char* sprite :
        {"puzzle/star-active", "puzzle/star-inactive", "puzzle/goal-box", "puzzle/hud-plate", "puzzle/button-repeat"})
+    EXPECT_NE(Engine::Resources::Load<Engine::Sprite>(sprite), nullptr) << sprite;
+}
+
+// The roar sounds from the "sfx-roar" moment on, and the child must see it come out of a
+// wide open mouth; before it, after it and while the dragon waits or answers a tap, the
+// mouth is shut.
+TEST_F(ActivityFiguresTest, TheMenuDragonRoarsWithItsMouthOpen) {
+  const auto dragon = Load("figures/menus/splash-dragon");
+  ASSERT_TRUE(dragon);
+  const int mouth = dragon->FindSlot("bocca-aperta");
+  const int jaw = dragon->FindPart("jaw");
+  ASSERT_GE(mouth, 0);
+  ASSERT_GE(jaw, 0);
+  const auto& roar = dragon->GetAnimation(DragonScript::ROAR_ANIM);
+  float sound = -1;
+  for (const auto& e : roar.events)
+    if (e.name == DragonScript::ROAR_EVENT) sound = e.time;
+  ASSERT_GE(sound, 0);
+  const float restingJaw = PosedAt(dragon, {{0, DragonScript::WAITING_ANIM, true}}, 0).WorldTransform(jaw).y;
+  for (double t = 0; t < dragon->GetAnimation(DragonScript::WAITING_ANIM).duration; t += 0.2)
+    EXPECT_LT(PosedAt(dragon, {{0, DragonScript::WAITING_ANIM, true}}, t).GetSlot(mouth).color.a, 0.01f) << t;
+  for (double t = 0; t < dragon->GetAnimation(DragonScript::TAP_ANIM).duration; t += 0.1)
+    EXPECT_LT(PosedAt(dragon, {{0, DragonScript::TAP_ANIM, false}}, t).GetSlot(mouth).color.a, 0.01f) << t;
+  EXPECT_LT(PosedAt(dragon, {{0, DragonScript::ROAR_ANIM, false}}, sound - 0.05).GetSlot(mouth).color.a, 0.01f);
+  for (double t = sound + 0.05; t < sound + 1.35; t += 0.1) {
+    const auto pose = PosedAt(dragon, {{0, DragonScript::ROAR_ANIM, false}, {1, DragonScript::LIGHT_ANIM, true}}, t);
+    EXPECT_GT(pose.GetSlot(mouth).color.a, 0.9f) << t;
+    EXPECT_LT(pose.WorldTransform(jaw).y, restingJaw - 40) << "the jaw is down at " << t;
+  }
+  EXPECT_LT(PosedAt(dragon, {{0, DragonScript::ROAR_ANIM, false}}, roar.duration).GetSlot(mouth).color.a, 0.01f);
+}
+
+// A rated level's number stands higher on the face, as tall as its largest font size,
+// and its three stars under it: left to right, inside the face, the earned ones bright
+// and the missing ones pale. A locked level's padlock lies over the whole button, and
+// the button stays a big target on the wide screens that shrink the region pictures.
+TEST_F(ActivityFiguresTest, ALevelButtonsStarsSitUnderItsNumberAndItsPadlockOverAll) {
+  const auto data = Load("figures/menus/level-button");
+  ASSERT_TRUE(data);
+  auto pose = PosedAt(data, {{0, LevelButtonScript::LOOP_ANIM, true}}, 0);
+  const std::string earned = LevelButtonScript::ACTIVE_STAR_SLOT, missing = LevelButtonScript::STAR_SLOT;
+  pose.SetAttachment(earned + "1", earned);
+  pose.SetAttachment(missing + "2", missing);
+  pose.SetAttachment(missing + "3", missing);
+  const Engine::SlotData* face = SlotOf(*data, "face");
+  const Engine::SlotData* disc = SlotOf(*data, "disc");
+  ASSERT_TRUE(face && disc);
+  const float faceRadius = face->attachments.at(0).width / 2;
+  const float numberBottom =
+      LevelButtonScript::Y_POS_WITH_STARS - static_cast<float>(LevelButtonScript::TEXT_SIZE_WITH_STARS) / 2;
+  const auto saturation = [](Engine::Color c) { return std::max({c.r, c.g, c.b}) - std::min({c.r, c.g, c.b}); };
+  std::vector<std::pair<float, float>> spans;  // left and right of each star, in draw order of the slots
+  for (const auto& placed : pose.Placements()) {
+    const std::string& slot = data->Slots()[static_cast<std::size_t>(placed.slot)].name;
+    if (slot.rfind(missing, 0) != 0) continue;
+    float left = 1e9f, right = -1e9f;
+    for (const Engine::Vec2& p : placed.attachment->points) {
+      const Engine::Vec2 q = placed.transform.Apply(p);
+      EXPECT_LT(q.y, numberBottom) << slot << " reaches into the number";
+      EXPECT_LT(std::hypot(q.x, q.y), faceRadius) << slot << " sticks out of the face";
+      left = std::min(left, q.x);
+      right = std::max(right, q.x);
+    }
+    spans.emplace_back(left, right);
+    if (slot.rfind(earned, 0) == 0)
+      EXPECT_GT(saturation(placed.attachment->fill), 0.6f) << slot;
+    else
+      EXPECT_LT(saturation(placed.attachment->fill), 0.2f) << slot;
+  }
+  ASSERT_EQ(spans.size(), 3u);
+  std::sort(spans.begin(), spans.end());
+  for (std::size_t i = 1; i < spans.size(); ++i) EXPECT_LT(spans[i - 1].second, spans[i].first) << "stars overlap";
+  EXPECT_GE(disc->attachments.at(0).width * Tarnvale::PuzzleLevelMenu::RegionScript::ABOVE_16_9_SCALE, 120);
+
+  pose.SetAttachment(LevelButtonScript::LOCK_SLOT, LevelButtonScript::LOCK_SLOT);
+  const auto placements = pose.Placements();
+  ASSERT_FALSE(placements.empty());
+  const auto& top = placements.back();
+  EXPECT_EQ(data->Slots()[static_cast<std::size_t>(top.slot)].name, LevelButtonScript::LOCK_SLOT);
+  EXPECT_GE(top.attachment->width, disc->attachments.at(0).width);
+  EXPECT_NEAR(top.transform.x, 0, 1);
+  EXPECT_NEAR(top.transform.y, 0, 1);
+}
+
+// The menu's three buttons are one figure: each press sinks and lights its own card
+// alone, and the cards stand side by side, big targets that do not overlap.
+TEST_F(ActivityFiguresTest, EachMenuCardPressesAlone) {
+  const auto menu = Load("figures/menus/activity-menu");
+  ASSERT_TRUE(menu);
+  const auto atRest = PosedAt(menu, {{1, "loop", true}}, 0);
+  float lastRight = -1e9f;
+  for (int n = 1; n <= 3; ++n) {
+    const std::string card = "card" + std::to_string(n);
+    const Engine::SlotData* slot = SlotOf(*menu, card);
+    ASSERT_NE(slot, nullptr) << card;
+    const auto& shape = slot->attachments.at(0);
+    EXPECT_GE(std::min(shape.width, shape.height), 120) << card;
+    const float x = atRest.WorldTransform(slot->part).x;
+    EXPECT_GT(x - shape.width / 2, lastRight) << card << " overlaps the card on its left";
+    lastRight = x + shape.width / 2;
+
+    const std::string tap = Tarnvale::Splash::ActivityMenuScript::TAP_ANIM + std::to_string(n);
+    const auto pressed = PosedAt(menu, {{0, tap, false}, {1, "loop", true}}, menu->GetAnimation(tap).duration);
+    for (int m = 1; m <= 3; ++m) {
+      const int button = menu->FindPart("button" + std::to_string(m));
+      ASSERT_GE(button, 0);
+      const float scale = pressed.WorldTransform(button).a;
+      const float lit = pressed.FindSlot("card-lit" + std::to_string(m))->color.a;
+      if (m == n) {
+        EXPECT_LT(scale, 0.97f) << tap;
+        EXPECT_GT(lit, 0.9f) << tap;
+      } else {
+        EXPECT_NEAR(scale, 1, 1e-4) << tap << " moves button " << m;
+        EXPECT_LT(lit, 0.01f) << tap << " lights button " << m;
+      }
+    }
+  }
+}
+
+// Lights may pulse, blink and glow, but none faster than three times a second: for
+// every slot of every animation, a rise and fall of its brightness by a clear step is
+// one flash, and a short animation counts as a second long.
+TEST_F(ActivityFiguresTest, NothingFlashesFasterThanThreeTimesASecond) {
+  constexpr float kStep = 0.25f;
+  for (const Expected& expected : Figures()) {
+    const auto data = Load(expected.figure);
+    if (!data) continue;
+    for (const auto& animation : data->Animations())
+      for (const auto& line : animation.timelines) {
+        if (line.kind != Engine::TimelineKind::Color && line.kind != Engine::TimelineKind::Alpha) continue;
+        float values[4] = {1, 1, 1, 1};
+        float low = 2, high = -1;
+        bool rising = false;
+        int flashes = 0;
+        for (float t = 0; t <= animation.duration + 1e-4f; t += 1.0f / 240) {
+          line.Sample(t, values);
+          const float v = line.kind == Engine::TimelineKind::Alpha
+                              ? values[0]
+                              : (0.3f * values[0] + 0.59f * values[1] + 0.11f * values[2]) * values[3];
+          low = std::min(low, v);
+          high = std::max(high, v);
+          if (!rising && v > low + kStep) rising = true, high = v;
+          if (rising && v < high - kStep) ++flashes, rising = false, low = v;
+        }
+        EXPECT_LE(static_cast<float>(flashes) / std::max(animation.duration, 1.0f), 3.0f)
+            << expected.figure << ": " << animation.name << ", slot "
+            << data->Slots()[static_cast<std::size_t>(line.target)].name;
+      }
+  }
+}
+
+TEST_F(ActivityFiguresTest, ThePicturesTheMenuScenesSetExist) {
+  for (const char* sprite : {"menus/music-on", "menus/music-off", "menus/completed-badge", "menus/region-plateau",
+                             "menus/region-desert", "menus/region-heathland", "menus/region-mountain"})
     EXPECT_NE(Engine::Resources::Load<Engine::Sprite>(sprite), nullptr) << sprite;
 }
 

@@ -207,6 +207,8 @@ TEST(GeneratedSounds, EffectLengthsSuitTheirUse) {
       {"robotClick", 0.05, 0.3},
       {"blockShift", 0.05, 0.3},
       {"lock", 0.1, 0.5},
+      // The main menu dragon keeps its mouth open for 1.7 s from the roar's start.
+      {"roarSplash", 0.8, 1.7},
       // The discharge is started up to 1.5 s into its clip, the charge runs until the latch.
       {"loadActionStart", 1.5, 3.0},
       {"loadActionStop", 1.5, 3.0},
