@@ -2,12 +2,15 @@
 
 #include "engine/core/Scene.h"
 #include "scenes/SceneBasics.h"
+#include "scenes/SequenceModeScene.h"
 
 namespace Tarnvale::Scenes {
 
 void RegisterAppScenes() {
-  // Each scene's own contents are built after its frame.
+  // Every scene is there by name from the start, as its frame; a scene whose contents
+  // are built replaces its frame with its own builder.
   for (const char* name : APP_SCENE_NAMES) Engine::Scenes::Register(name, [] { SceneBasics::BuildSceneFrame(); });
+  SequenceModeScene::Register();
 }
 
 }  // namespace Tarnvale::Scenes
