@@ -2,6 +2,9 @@
 
 #include <algorithm>
 
+#include "modes/sequence/ContainerScript.h"
+#include "modes/sequence/GameControllerScript.h"
+#include "modes/sequence/SequenceScript.h"
 #include "signalling/DeviceVolumeControllerScript.h"
 #include "signalling/HeadphoneControllerScript.h"
 
@@ -16,6 +19,15 @@ const std::vector<Milestone>& Milestones::All() {
   static const std::vector<Milestone> table{
       Milestone::Of("HeadphoneStateChange", HeadphoneControllerScript::HeadphonesChange),
       Milestone::Of("VolumeChange", DeviceVolumeControllerScript::VolumeChanged),
+      // Sequence Mode.
+      Milestone::Of("ContainerReady", SequenceMode::ContainerScript::ContainerReady),
+      Milestone::Of("ActionAdded", SequenceMode::SequenceScript::ActionAdded),
+      Milestone::Of("ActionRemoved", SequenceMode::SequenceScript::ActionRemoved),
+      Milestone::Of("StartSendingProgram", SequenceMode::SequenceScript::StartSendingProgram),
+      Milestone::Of("EndSendingProgram", SequenceMode::SequenceScript::EndSendingProgram),
+      Milestone::Of("SequenceIsPlaying", SequenceMode::GameControllerScript::SequenceIsPlaying),
+      Milestone::Of("ProgramStop", SequenceMode::SequenceScript::ProgramStop),
+      Milestone::Of("ProgramStopSent", SequenceMode::SequenceScript::ProgramStopSent),
   };
   return table;
 }
