@@ -2,6 +2,7 @@
 
 #include "engine/core/Scene.h"
 #include "engine/figure/Figure.h"
+#include "engine/ui/CanvasScaler.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "input/ClickableObjectScript.h"
@@ -29,6 +30,7 @@
 #include "shell/SceneObjectName.h"
 #include "shell/SmoothMovementScript.h"
 #include "ui/IntroPopupPanelScript.h"
+#include "ui/SequencePopupPanelScript.h"
 #include "ui/SkeletonFaderScript.h"
 
 namespace Tarnvale::Scenes {
@@ -124,10 +126,13 @@ void BuildEditing(GameObject* canvas) {
   program->raycastBlocker = blocker;
 }
 
-// Above the blocker, so that the child can always stop the toy.
-void BuildStopButton(GameObject* canvas) {
+// Over the transfer notice, so that the child can stop a transfer, and under the
+// introduction, the notice of a failed transfer and the warnings, which must be read
+// first.
+void BuildStopButton(GameObject* popupCanvas, const GameObject& transferPanel) {
   GameObject* group =
-      AddRect(canvas, SequenceModeScene::STOP_GROUP_NAME, {.position = SequenceModeScene::BOARD_ORIGIN});
+      AddRect(popupCanvas, SequenceModeScene::STOP_GROUP_NAME, {.position = SequenceModeScene::BOARD_ORIGIN});
+  group->SetSiblingIndex(transferPanel.SiblingIndex() + 1);
   ScaleWithTheScreen(group);
   const float size = SequenceModeScene::STOP_BUTTON_SIZE;
   GameObject* button = &AddHitArea(group, SequenceModeScene::STOP_BUTTON_NAME,
@@ -144,12 +149,15 @@ void BuildBars(GameObject* canvas) {
   ActivityBars::BuildBottomBar(canvas)->gameObject().AddComponent<SequenceMode::ThresholdBottomMoverScript>();
 }
 
-// The notice that a program could not be sent goes in under the warnings, which open
-// over everything.
+// The popups share the scene's layout, so that the stop button among them sits on the
+// board. The notice that a program could not be sent goes in under the warnings, which
+// open over everything.
 void BuildPopups() {
   const auto popups = PopupBuilder::BuildNoticePopups(SequenceModeScene::INTRO_FIGURE);
+  popups.canvas->GetComponent<Engine::CanvasScaler>()->screenMatchMode = Engine::CanvasScaler::ScreenMatchMode::Expand;
   GameObject& failed = PopupBuilder::BuildTransferFailedPopup(popups.canvas)->gameObject();
   failed.SetSiblingIndex(popups.intro->gameObject().SiblingIndex() + 1);
+  BuildStopButton(popups.canvas, popups.transfer->gameObject());
 }
 
 }  // namespace
@@ -198,7 +206,6 @@ void SequenceModeScene::Build() {
   AddBox(canvas, "Background", Placement::Stretched(), Palette::SKY);
   ActivityBars::BuildBackgroundDrawing(canvas);
   BuildEditing(canvas);
-  BuildStopButton(canvas);
   BuildBars(canvas);
 
   SceneBasics::BuildGameController<SequenceMode::GameControllerScript>();

@@ -7,10 +7,11 @@
 //
 // Draw order, from the back: the background and its drawing, the board and its sockets,
 // the palette and the program's blocks, the layer a dragged block travels in, the input
-// blocker (raised over all of these while a program is sent and played), the stop
-// button, the bars; the popups on their own canvas above.
+// blocker (raised over all of these while a program is sent and played), the bars; the
+// popups on their own canvas above, with the stop button among them: over the transfer
+// notice, so that a transfer can be stopped, under the other notices.
 //
-// The canvas expands beyond the 1920 x 1080 reference on screens of other shapes, so
+// The canvases expand beyond the 1920 x 1080 reference on screens of other shapes, so
 // the layout is never cut; the board, the stop button and the blocks follow the
 // controller's screen factors.
 //
