@@ -34,7 +34,7 @@ constexpr float kBandReach = 140;
 constexpr Vec2 kHomeButton{-840, 0};
 constexpr Vec2 kMusicButton{840, 0};
 constexpr Vec2 kTutorialButton{640, 0};
-constexpr float kBarButtonSize = 150;  // the round buttons are 130 across
+constexpr float kBarButtonSize = 130;  // as the round buttons are drawn
 constexpr Placement kTitle{.position = {0, 12}, .size = {800, 88}};
 constexpr Vec2 kPlayButton{0, -10};
 constexpr float kPlayButtonSize = 170;
