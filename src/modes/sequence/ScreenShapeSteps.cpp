@@ -3,6 +3,7 @@
 #include <stdexcept>
 
 #include "engine/core/Component.h"
+#include "engine/core/GameObject.h"
 #include "engine/ui/RectTransform.h"
 
 namespace Tarnvale::SequenceMode::ScreenShapeSteps {
