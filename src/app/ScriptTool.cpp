@@ -4,6 +4,8 @@
 //
 //   tarnvale-script [--screenshot PNG] FILE
 //
+// FILE "-" reads the script from standard input.
+//
 // With --screenshot, the screen as the script left it is drawn by the desktop app's
 // offscreen software renderer, at the script's screen size, into the PNG file.
 //
@@ -30,8 +32,8 @@ constexpr int BAD_USAGE = 2;
 const char* const kUsage = "usage: tarnvale-script [--screenshot PNG] FILE\n";
 
 const char* const kHelp =
-    "Runs a scene headless from the script FILE (one command a line, # starts a comment)\n"
-    "and prints what happened, one JSON object a line.\n"
+    "Runs a scene headless from the script FILE (one command a line, # starts a comment;\n"
+    "- reads it from standard input) and prints what happened, one JSON object a line.\n"
     "Set-up, before the first scene line:\n"
     "  screen WxH | language PREFIX | store KEY VALUE | headphones in|out | volume V | preview on|off\n"
     "Commands:\n"
@@ -65,22 +67,31 @@ int Run(int argc, char** argv) {
   const std::string file = args[0];
   if (file.size() > 1 && file[0] == '-') return Usage("unknown option " + file);
 
-  std::error_code error;
-  std::ifstream in(file, std::ios::binary);
   std::stringstream text;
-  // A folder opens like a file and reads as nothing.
-  const bool folder = std::filesystem::is_directory(file, error);
-  if (in && !folder) text << in.rdbuf();
-  if (!in || in.bad() || folder) {
-    std::cerr << "tarnvale-script: cannot read the script " << file << "\n";
-    return BAD_USAGE;
+  const bool fromInput = file == "-";
+  if (fromInput) {
+    text << std::cin.rdbuf();
+    if (std::cin.bad()) {
+      std::cerr << "tarnvale-script: cannot read the script from standard input\n";
+      return BAD_USAGE;
+    }
+  } else {
+    std::error_code error;
+    std::ifstream in(file, std::ios::binary);
+    // A folder opens like a file and reads as nothing.
+    const bool folder = std::filesystem::is_directory(file, error);
+    if (in && !folder) text << in.rdbuf();
+    if (!in || in.bad() || folder) {
+      std::cerr << "tarnvale-script: cannot read the script " << file << "\n";
+      return BAD_USAGE;
+    }
   }
 
   bool written = true;
   std::function<void()> atEnd;
   if (!screenshot.empty()) atEnd = [&screenshot] { Engine::Sdl::SceneSnapshot::SavePng(screenshot); };
   const auto outcome = Tarnvale::Scripting::RunScript(
-      text.str(), file,
+      text.str(), fromInput ? "<standard input>" : file,
       [&](const std::string& line) {
         std::cout << line << '\n';
         written = written && std::cout.good();

@@ -131,6 +131,9 @@ TEST_F(ScriptToolTest, ExitCodesAndMessages) {
       {Script("late.txt", "scene ControllerDemo\nwait VolumeChange\n"), 3,
        (dir / "late.txt").string() + ":2: waited 60 s for event \"VolumeChange\", which did not come\n"},
       {Script("good.txt", "scene ControllerDemo\nwait 0.5\n"), 0, ""},
+      {"- < " + Script("piped.txt", "scene ControllerDemo\nwait 0.5\n"), 0, ""},
+      {"- < " + Script("bad-piped.txt", "scene ControllerDemo\njump\n"), 2,
+       "<standard input>:2: unknown command \"jump\"\n"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.arguments);

@@ -25,6 +25,7 @@
 #include "scenes/SequenceModeScene.h"
 #include "shell/SceneObjectName.h"
 #include "signalling/HFSoundPlayerScript.h"
+#include "support/EnvGuard.h"
 #include "support/TempDir.h"
 
 namespace SequenceSceneTest {
@@ -50,6 +51,22 @@ float Alpha(const std::string& box) {
 std::string TextOf(const std::string& object) {
   return Engine::GameObject::Find(object)->GetComponent<Engine::Text>()->text;
 }
+
+// The build's sounds, but for one signal clip, in a folder of their own.
+class SoundsWithout {
+ public:
+  explicit SoundsWithout(const std::string& clip) {
+    const fs::path generated = TARNVALE_GENERATED_ASSETS_DIR;
+    fs::create_directories(dir_ / "Signal");
+    for (const auto& file : fs::directory_iterator(generated / "Signal"))
+      if (file.path().stem() != clip) fs::create_symlink(file.path(), dir_ / "Signal" / file.path().filename());
+    for (const char* folder : {"sfx", "music"}) fs::create_directory_symlink(generated / folder, dir_ / folder);
+  }
+  const fs::path& Path() const { return dir_.Path(); }
+
+ private:
+  TestSupport::TempDir dir_;
+};
 
 class SequenceSceneTransferTest : public SequenceSceneFixture {
  protected:
@@ -183,14 +200,7 @@ TEST_F(SequenceSceneTransferTest, HomeWhileTheToyPlaysStopsItBeforeTheSceneChang
 // toy is told to stop, the child gets the editor back with the notice that says so, and
 // the log names the clip.
 TEST_F(SequenceSceneTransferTest, AMissingSignalClipEndsTheTransferWithANotice) {
-  // The build's sounds, but for the roar.
-  TestSupport::TempDir sounds;
-  const fs::path generated = TARNVALE_GENERATED_ASSETS_DIR;
-  fs::create_directories(sounds / "Signal");
-  for (const auto& clip : fs::directory_iterator(generated / "Signal"))
-    if (clip.path().stem() != "quorlypcm10")
-      fs::create_symlink(clip.path(), sounds / "Signal" / clip.path().filename());
-  for (const char* folder : {"sfx", "music"}) fs::create_directory_symlink(generated / folder, sounds / folder);
+  const SoundsWithout sounds("quorlypcm10");
   Engine::Resources::SetRoots({TARNVALE_SOURCE_ASSETS_DIR, sounds.Path()});
   Engine::Resources::ClearCache();
   ExpectLogLine("HF Sound <quorlypcm10> not found.");
@@ -220,6 +230,25 @@ TEST_F(SequenceSceneTransferTest, AMissingSignalClipEndsTheTransferWithANotice) 
             "Your dragon didn't hear it. Try again!");
   EXPECT_FALSE(Object(ActivityBars::BOTTOM_BAR_NAME).GetComponent<BottomUiScript>()->IsInSequencePlay());
   EXPECT_EQ(Current(Object("BottomBarFigure"), 0), BottomUiScript::LOOP_PLAY_ANIM) << "play can be pressed again";
+}
+
+// The same, as a tester runs it with the asset roots of the environment: the report
+// shows the notice and names the clip.
+TEST(SequenceSceneScriptTest, AScriptedTransferWithAMissingClipEndsWithTheNotice) {
+  const SoundsWithout sounds("quorlypcm10");
+  const TestSupport::EnvGuard roots("TARNVALE_ASSETS",
+                                    std::string(TARNVALE_SOURCE_ASSETS_DIR) + ":" + sounds.Path().string());
+  const ScriptRun run = RunSceneScript(
+      "store SequenceModeTutorial 1\nscene SequenceMode\nwait ContainerReady\n"
+      "drag BlockUp Sequence\nwait 0.3\ntap TabEngines\nwait 0.3\ndrag BlockRoar Sequence\nwait 0.3\n"
+      "tap PlayButton\nwait ProgramStopSent\n");
+  ASSERT_EQ(run.exitCode, 0) << run.errors;
+  EXPECT_THAT(run.Signals(), ElementsAre("30", "23", "25", "05"));
+  const auto failed = run.Frames("log", "HF Sound <quorlypcm10> not found.");
+  ASSERT_THAT(failed, testing::SizeIs(1));
+  EXPECT_THAT(run.Frames("popup", "TransferPopupPanel"), testing::SizeIs(2));
+  EXPECT_THAT(run.Frames("popup", "TransferFailedPopupPanel"), ElementsAre(failed[0]));
+  EXPECT_THAT(run.Frames("event", "EndSendingProgram"), IsEmpty());
 }
 
 }  // namespace
