@@ -17,20 +17,12 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/world/PhysicsRaycaster.h"
 #include "input/InputManager.h"
-#include "modes/controls/BottomUiScript.h"
-#include "modes/sequence/ContainerScript.h"
-#include "modes/sequence/GameControllerScript.h"
-#include "modes/sequence/SlotScript.h"
-#include "modes/sequence/TransferFailedPopupPanelScript.h"
 #include "scenes/SceneBasics.h"
 #include "scenes/SceneList.h"
 #include "scenes/SequenceModeScene.h"
-#include "shell/SceneManager.h"
 #include "shell/SceneObjectName.h"
 #include "shell/StateControllerScript.h"
 #include "signalling/HFSoundPlayerScript.h"
-#include "ui/IntroPopupPanelScript.h"
-#include "ui/SequencePopupPanelScript.h"
 
 namespace SequenceSceneTest {
 namespace {
@@ -82,35 +74,6 @@ ScriptRun RunSceneScript(const std::string& text, const std::function<void()>& a
   ScriptRun run{outcome.exitCode, outcome.errors, {}};
   for (const std::string& line : outcome.report) run.lines.push_back(nlohmann::json::parse(line));
   return run;
-}
-
-void PrintTo(const Heard& h, std::ostream* os) { *os << h.code << " at frame " << h.frame; }
-
-Notices::Notices() {
-  const auto note = [this](const char* what) {
-    return [this, what] { seen_.emplace_back(what, Engine::Time::FrameCount()); };
-  };
-  subs_.Add(GameControllerScript::StartOpening, note("StartOpening"));
-  subs_.Add(SlotScript::AppearCategories, note("AppearCategories"));
-  subs_.Add(ContainerScript::ContainerReady, note("ContainerReady"));
-  subs_.Add(SequenceScript::StartSendingProgram, note("StartSendingProgram"));
-  subs_.Add(SequenceScript::EndSendingProgram, note("EndSendingProgram"));
-  subs_.Add(SequenceScript::ProgramStop, note("ProgramStop"));
-  subs_.Add(SequenceScript::ProgramStopSent, note("ProgramStopSent"));
-  subs_.Add(SequenceScript::SendingProgramFailed, note("SendingProgramFailed"));
-  subs_.Add(SequencePopupPanelScript::SequencePopupOpen, note("SequencePopupOpen"));
-  subs_.Add(SequencePopupPanelScript::SequencePopupClose, note("SequencePopupClose"));
-  subs_.Add(GameControllerScript::SequenceIsPlaying, note("SequenceIsPlaying"));
-  subs_.Add(TransferFailedPopupPanelScript::TransferFailedPopupOpen, note("TransferFailedPopupOpen"));
-  subs_.Add(IntroPopupPanelScript::IntroPopupClose, note("IntroPopupClose"));
-  subs_.Add(SceneManager::SceneExit, note("SceneExit"));
-}
-
-std::vector<std::int64_t> Notices::Frames(const std::string& what) const {
-  std::vector<std::int64_t> frames;
-  for (const auto& [name, frame] : seen_)
-    if (name == what) frames.push_back(frame);
-  return frames;
 }
 
 SequenceSceneFixture::SequenceSceneFixture() {
@@ -213,13 +176,7 @@ bool SequenceSceneFixture::BlockerUp() {
          blocker.SiblingIndex() + 1 == blocker.Parent()->ChildCount();
 }
 
-std::vector<Heard> SequenceSceneFixture::Signals() {
-  std::vector<Heard> out;
-  const std::string prefix = HFSoundPlayerScript::HF_PREFIX;
-  for (const auto& s : Engine::Headless::Loudspeaker::Current().Sounds())
-    if (s.clip.rfind(prefix, 0) == 0) out.push_back({s.clip.substr(prefix.size()), s.start / Harness::kFrameTicks});
-  return out;
-}
+std::vector<Heard> SequenceSceneFixture::Signals() { return SequenceModeTest::HeardSignals(); }
 
 std::size_t SequenceSceneFixture::Effects(const std::string& clip) {
   return Engine::Headless::Loudspeaker::Current().SoundsOf(clip).size();

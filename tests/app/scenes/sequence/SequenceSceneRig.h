@@ -19,6 +19,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "../../modes/sequence/SequenceNotices.h"
 #include "engine/backend/headless/Harness.h"
 #include "engine/backend/headless/PointerScript.h"
 #include "engine/core/Event.h"
@@ -36,24 +37,8 @@ int FramesOf(double seconds);
 // The length of a signal clip of the build ("23").
 double ClipLength(const std::string& code);
 
-// A signal the toy heard: its code and the frame it began in.
-struct Heard {
-  std::string code;
-  std::int64_t frame;
-  bool operator==(const Heard&) const = default;
-};
-void PrintTo(const Heard& h, std::ostream* os);
-
-// Notices of the scene by the frame they came in.
-class Notices {
- public:
-  Notices();
-  std::vector<std::int64_t> Frames(const std::string& what) const;
-
- private:
-  std::vector<std::pair<std::string, std::int64_t>> seen_;
-  Engine::Subscriptions subs_;
-};
+using SequenceModeTest::Heard;
+using SequenceModeTest::Notices;
 
 // A tarnvale-script run in-process on a fresh app, as the tool runs it: its exit code,
 // its messages and its report lines. `atEnd` looks at the app as the script left it.
