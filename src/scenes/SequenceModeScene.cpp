@@ -70,13 +70,13 @@ GameObject* BuildPalette(GameObject* editing) {
   panel->movements = AddRect(palette, SequenceModeScene::MOVEMENTS_NAME, {});
   panel->engines = AddRect(palette, SequenceModeScene::ENGINES_NAME, {});
   panel->actionBlockTemplate = SequenceModeScene::BuildBlock;
-  for (const SequenceModeScene::PaletteBlock& spec : SequenceModeScene::PaletteBlocks()) {
-    const bool movement = spec.category == Category::Movements;
+  for (const SequenceModeScene::PaletteBlock& entry : SequenceModeScene::PaletteBlocks()) {
+    const bool movement = entry.category == Category::Movements;
     GameObject* object = SequenceModeScene::BuildBlock(movement ? panel->movements.Get() : panel->engines.Get());
-    SequenceMode::SetLocalPosition(*object->GetComponent<Engine::RectTransform>(), spec.rest);
+    SequenceMode::SetLocalPosition(*object->GetComponent<Engine::RectTransform>(), entry.rest);
     auto* block = object->GetComponent<ActionScript>();
-    block->actionType = spec.action;
-    block->actionCategory = spec.category;
+    block->actionType = entry.action;
+    block->actionCategory = entry.category;
     object->SetName(SequenceMode::BlockNamesScript::NameOf(*block));
     // The tabs open on the movements: the other blocks wait, invisible, for their tab.
     block->actionBlockSkel->color.a = movement ? 1.f : 0.f;

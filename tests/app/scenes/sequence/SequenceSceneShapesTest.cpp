@@ -138,9 +138,9 @@ TEST_F(SequenceSceneShapesTest, TheThresholdsScaleTheBoardAndTheBlocksAndMoveThe
 // A program of four blocks, on either tab, and the transfer notice.
 TEST_F(SequenceSceneShapesTest, OnEveryScreenEveryTargetIsLargeWholeAndUncovered) {
   std::vector<std::string> movements, others;
-  for (const auto& spec : SequenceModeScene::PaletteBlocks())
-    (spec.category == Tarnvale::CategoriesScript::Category::Movements ? movements : others)
-        .push_back(Tarnvale::SequenceMode::BlockNamesScript::PaletteName(spec.action));
+  for (const auto& entry : SequenceModeScene::PaletteBlocks())
+    (entry.category == Tarnvale::CategoriesScript::Category::Movements ? movements : others)
+        .push_back(Tarnvale::SequenceMode::BlockNamesScript::PaletteName(entry.action));
   for (const Shape& shape : kShapes) {
     SCOPED_TRACE(shape.name);
     harness.LoadScene(Tarnvale::SceneObjectName::SPLASH_SCENE_NAME);
