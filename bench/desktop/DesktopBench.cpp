@@ -31,6 +31,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "modes/free/ActionScript.h"
+#include "modes/sequence/SequenceScript.h"
 #include "scenes/FreeModeScene.h"
 #include "scenes/SceneList.h"
 #include "shell/SceneObjectName.h"
@@ -287,6 +288,69 @@ void BM_PressToFirstMixedSample(benchmark::State& state) {
   state.counters["peak_MiB"] = PeakMemoryMiB();
 }
 BENCHMARK(BM_PressToFirstMixedSample)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(20);
+
+// A scene of the app as the child sees it, drawn by the software renderer at 1920 x
+// 1080: the scene is loaded and `prepare` brings it to the moment to draw (or says what
+// kept it from there); each frame is then stepped untimed, and its drawing timed.
+template <class Prepare>
+void BM_DrawScene(benchmark::State& state, const char* scene, Prepare prepare) {
+  Tarnvale::Scenes::RegisterScenes();
+  Engine::Sdl::DesktopApp app(Offscreen(1920, 1080));
+  app.Start(scene);
+  if (const std::string problem = prepare(app); !problem.empty()) {
+    state.SkipWithError(problem.c_str());
+    return;
+  }
+  for (auto _ : state) {
+    state.PauseTiming();
+    app.StepBy(Engine::kTicksPerSecond / 60);
+    state.ResumeTiming();
+    app.DrawFrame();
+  }
+  state.counters["graphics"] = app.Canvases().LastFrame().graphics;
+  state.counters["draw_calls"] = app.Canvases().LastFrame().drawCalls;
+  state.counters["peak_MiB"] = PeakMemoryMiB();
+  state.SetLabel(app.GetWindow().RendererName());
+}
+
+// Sequence Mode, opened, with a program of four blocks dragged in with the mouse: two
+// movements, then two blocks of the second tab, whose seventeen blocks show.
+std::string SequenceProgramOfFour(Engine::Sdl::DesktopApp& app) {
+  // Read on the scene's first frame: the introduction has been seen.
+  Engine::Prefs::SetInt(Tarnvale::StateControllerScript::SEQUENCE_MODE_TUTORIAL, 1);
+  const auto frames = [&app](int n) {
+    for (int i = 0; i < n; ++i) app.StepBy(Engine::kTicksPerSecond / 60);
+  };
+  const auto centre = [](const char* name) {
+    return GameObject::Find(name)->GetComponent<Engine::RectTransform>()->ScreenRect().Center();
+  };
+  const auto press = [&](const char* name) {
+    Engine::InputFeed::MouseMove(centre(name));
+    Engine::InputFeed::MouseButtonDown(0);
+    frames(1);
+  };
+  const auto drag = [&](const char* from) {
+    const Vec2 a = centre(from), b = centre("Sequence");
+    press(from);
+    for (int i = 1; i <= 10; ++i) {
+      Engine::InputFeed::MouseMove(a + (b - a) * (static_cast<float>(i) / 10));
+      frames(1);
+    }
+    Engine::InputFeed::MouseButtonUp(0);
+    frames(20);
+  };
+  frames(120);  // the opening
+  drag("BlockUp");
+  drag("BlockLeft");
+  press("TabEngines");
+  Engine::InputFeed::MouseButtonUp(0);
+  frames(20);
+  drag("BlockRoar");
+  drag("BlockFly");
+  const auto* program = Tarnvale::SequenceMode::SequenceScript::Instance();
+  return program && program->InstructionsCount() == 4 ? "" : "the program of four blocks was not built";
+}
+BENCHMARK_CAPTURE(BM_DrawScene, SequenceMode, "SequenceMode", SequenceProgramOfFour)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

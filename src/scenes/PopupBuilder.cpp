@@ -64,7 +64,7 @@ Engine::Text* AddMessage(GameObject* box, const std::string& popup, const Placem
 
 // The picture of a popup, invisible until its popup fades it in.
 template <class Script>
-void AddPopupFigure(Script* script, GameObject* box, const std::string& popup, const char* figurePath,
+void AddPopupFigure(Script* script, GameObject* box, const std::string& popup, const std::string& figurePath,
                     const Placement& at) {
   Engine::Figure* figure =
       AddFigure(box, PopupBuilder::PartName(popup, "Figure"), at, figurePath, {.color = Palette::WHITE.WithAlpha(0)});
@@ -150,7 +150,7 @@ SequenceMode::TransferFailedPopupPanelScript* PopupBuilder::BuildTransferFailedP
                           &SequenceMode::TransferFailedPopupPanelScript::transferFailedPopup);
 }
 
-IntroPopupPanelScript* PopupBuilder::BuildIntroPopup(GameObject* parent) {
+IntroPopupPanelScript* PopupBuilder::BuildIntroPopup(GameObject* parent, const std::string& figure) {
   Engine::BuildScope scope;
   auto* panel = BuildPanel<IntroPopupPanelScript>(parent, INTRO_POPUP);
   GameObject* box = BuildBox(&panel->gameObject(), INTRO_POPUP);
@@ -158,7 +158,7 @@ IntroPopupPanelScript* PopupBuilder::BuildIntroPopup(GameObject* parent) {
   intro->title = AddTitle(box, INTRO_POPUP);
   intro->subtitleText =
       AddBoxText(box, PartName(INTRO_POPUP, "Subtitle"), kIntroSubtitle, kSubtitleSize, Palette::ORANGE_DEEP);
-  AddPopupFigure(intro, box, INTRO_POPUP, INTRO_FIGURE, kIntroFigure);
+  AddPopupFigure(intro, box, INTRO_POPUP, figure, kIntroFigure);
   intro->message = AddMessage(box, INTRO_POPUP, kIntroMessage);
 
   Engine::Figure* buttonFigure = AddFigure(box, PartName(INTRO_POPUP, "ConfirmButton"), kConfirmButton,
@@ -172,12 +172,12 @@ IntroPopupPanelScript* PopupBuilder::BuildIntroPopup(GameObject* parent) {
   return panel;
 }
 
-PopupBuilder::NoticePopups PopupBuilder::BuildNoticePopups() {
+PopupBuilder::NoticePopups PopupBuilder::BuildNoticePopups(const std::string& introFigure) {
   Engine::BuildScope scope;
   NoticePopups popups;
   popups.canvas = BuildPopupCanvas();
   popups.transfer = BuildTransferPopup(popups.canvas);
-  popups.intro = BuildIntroPopup(popups.canvas);
+  popups.intro = BuildIntroPopup(popups.canvas, introFigure);
   popups.volume = BuildVolumePopup(popups.canvas);
   popups.headphones = BuildHeadphonesPopup(popups.canvas);
   return popups;

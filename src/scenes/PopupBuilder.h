@@ -65,7 +65,8 @@ class PopupBuilder {
   static HeadphonesPopupPanelScript* BuildHeadphonesPopup(Engine::GameObject* parent);
   static VolumePopupPanelScript* BuildVolumePopup(Engine::GameObject* parent);
   static SequencePopupPanelScript* BuildTransferPopup(Engine::GameObject* parent);
-  static IntroPopupPanelScript* BuildIntroPopup(Engine::GameObject* parent);
+  // The introduction of an activity, with the activity's picture.
+  static IntroPopupPanelScript* BuildIntroPopup(Engine::GameObject* parent, const std::string& figure = INTRO_FIGURE);
   // Sequence Mode's notice that a program could not be sent, with the transfer's figure.
   static SequenceMode::TransferFailedPopupPanelScript* BuildTransferFailedPopup(Engine::GameObject* parent);
 
@@ -77,8 +78,8 @@ class PopupBuilder {
     HeadphonesPopupPanelScript* headphones = nullptr;
   };
   // The popup canvas with the four notice panels, stacked so that the warnings start
-  // over the others.
-  static NoticePopups BuildNoticePopups();
+  // over the others; the introduction shows `introFigure`.
+  static NoticePopups BuildNoticePopups(const std::string& introFigure = INTRO_FIGURE);
 
   // What the popups need of their scene, for a scene that has none of it yet: the
   // fading controllers of groups and figures, the text controller and the button click.

@@ -11,6 +11,9 @@
 #include "modes/free/LineScript.h"
 #include "modes/free/LoadingScript.h"
 #include "modes/free/MeterScript.h"
+#include "modes/sequence/ContainerScript.h"
+#include "modes/sequence/GameControllerScript.h"
+#include "modes/sequence/SequenceScript.h"
 #include "signalling/DeviceVolumeControllerScript.h"
 #include "signalling/HeadphoneControllerScript.h"
 
@@ -43,6 +46,15 @@ const std::vector<Milestone>& Milestones::All() {
       // The mode controls: the category picked (by its name), the bottom bar's stop.
       Milestone::Of("Selected", CategoriesScript::Selected),
       Milestone::Of("StopDown", BottomUiScript::StopDown),
+      // Sequence Mode.
+      Milestone::Of("ContainerReady", SequenceMode::ContainerScript::ContainerReady),
+      Milestone::Of("ActionAdded", SequenceMode::SequenceScript::ActionAdded),
+      Milestone::Of("ActionRemoved", SequenceMode::SequenceScript::ActionRemoved),
+      Milestone::Of("StartSendingProgram", SequenceMode::SequenceScript::StartSendingProgram),
+      Milestone::Of("EndSendingProgram", SequenceMode::SequenceScript::EndSendingProgram),
+      Milestone::Of("SequenceIsPlaying", SequenceMode::GameControllerScript::SequenceIsPlaying),
+      Milestone::Of("ProgramStop", SequenceMode::SequenceScript::ProgramStop),
+      Milestone::Of("ProgramStopSent", SequenceMode::SequenceScript::ProgramStopSent),
   };
   return table;
 }

@@ -6,6 +6,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
 #include "engine/storage/Prefs.h"
+#include "modes/sequence/TransferFailedPopupPanelScript.h"
 #include "shell/AbstractSingletonScript.h"
 #include "signalling/SignalCodes.h"
 #include "ui/HeadphonesPopupPanelScript.h"
@@ -64,6 +65,9 @@ ReportFeed::ReportFeed(Report& report) : report_(report) {
   WatchPanel<IntroPopupPanelScript>(IntroPopupPanelScript::IntroPopupOpen, IntroPopupPanelScript::IntroPopupClose);
   WatchPanel<SequencePopupPanelScript>(SequencePopupPanelScript::SequencePopupOpen,
                                        SequencePopupPanelScript::SequencePopupClose);
+  WatchPanel<SequenceMode::TransferFailedPopupPanelScript>(
+      SequenceMode::TransferFailedPopupPanelScript::TransferFailedPopupOpen,
+      SequenceMode::TransferFailedPopupPanelScript::TransferFailedPopupClose);
   const MilestoneSink milestone = [this](const std::string& name, const std::optional<nlohmann::ordered_json>& arg) {
     CatchUpOnSounds();
     report_.Event(name, arg);

@@ -6,6 +6,7 @@
 #include "engine/PlatformServices.h"
 #include "engine/backend/sdl/DesktopServices.h"
 #include "engine/backend/sdl/FontFinder.h"
+#include "engine/backend/sdl/ResourceFiles.h"
 #include "engine/backend/sdl/Screenshot.h"
 #include "engine/backend/sdl/TtfTextMeasurer.h"
 #include "engine/core/Application.h"
@@ -13,9 +14,6 @@
 #include "engine/core/Platform.h"
 #include "engine/core/Scene.h"
 #include "engine/device/Screen.h"
-#include "engine/resources/Font.h"
-#include "engine/resources/Resources.h"
-#include "engine/resources/Sprite.h"
 
 namespace Engine::Sdl {
 namespace {
@@ -28,18 +26,6 @@ constexpr bool kDebugBuild = false;
 #else
 constexpr bool kDebugBuild = true;
 #endif
-
-std::optional<std::filesystem::path> SpriteFile(const std::string& path) {
-  auto sprite = Resources::Load<Sprite>(path);
-  if (!sprite) return std::nullopt;
-  return sprite->File();
-}
-
-std::optional<std::filesystem::path> FontFile(const std::string& path) {
-  auto font = Resources::Load<Font>(path);
-  if (!font) return std::nullopt;
-  return font->File();
-}
 
 }  // namespace
 
@@ -56,8 +42,8 @@ DesktopApp::DesktopApp(const DesktopOptions& options, const AppSettings& app)
                                                       .software = session_->Offscreen()});
   UpdateScreenSize();
 
-  fonts_ = std::make_shared<FontLibrary>(FontFinder::DefaultFaces(), FontFile);
-  textures_ = std::make_unique<TextureCache>(window_->Renderer(), SpriteFile);
+  fonts_ = std::make_shared<FontLibrary>(FontFinder::DefaultFaces(), ResourceFiles::FontFile);
+  textures_ = std::make_unique<TextureCache>(window_->Renderer(), ResourceFiles::SpriteFile);
   canvases_ = std::make_unique<CanvasRenderer>(window_->Renderer(), *textures_, *fonts_);
 
   // Previews sound too (music, effects); only the signals are written to the log.
