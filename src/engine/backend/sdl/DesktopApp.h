@@ -5,9 +5,10 @@
 // drawing), and runs the frame loop: window events become input, real frame times become
 // ticks for Application::RunFrame, and the render phase draws every canvas and presents
 // it; the window keeps the desktop's conventions (WindowConventions: its icon, its title
-// in the user's language, F11, its size kept between runs). With a screenshot asked for, the frame drawn once its time
-// has come is written to a PNG file and the app quits. The developer's taps and hold (PointerPlan) go into the input
-// before each frame.
+// in the user's language, F11, its size kept between runs). With a screenshot asked
+// for, the frame drawn once its time has come is written to a PNG file and the app
+// quits. The developer's taps and hold (PointerPlan) go into the input before each
+// frame.
 //
 // Quitting: the loop runs until the quit is due (Platform::QuitDue), not merely asked
 // for, so that what the app does as it hears of the quit (a last signal to the toy)

@@ -1,8 +1,8 @@
 // The desktop's conventions for the app's window: F11 goes full screen and back, once
-// per press, and the window gets its own size back; the title is the app's localized one once the platform is
-// installed; an icon that cannot be read is said in the log; the size kept from the
-// last run opens the next one unless the command line names one, and is never larger
-// than the screen's usable area.
+// per press, and the window gets its own size back; the title is the app's localized
+// one once the platform is installed; an icon that cannot be read is said in the log;
+// the size kept from the last run opens the next one unless the command line names
+// one, and is never larger than the screen's usable area.
 #include "engine/backend/sdl/WindowConventions.h"
 
 #include <SDL.h>
