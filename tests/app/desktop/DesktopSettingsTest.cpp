@@ -1,5 +1,7 @@
-// What the desktop backend is told of Tarnvale: its names, its start scene, its own
-// option --gallery, and the help text that lists every option of its command line.
+// What the desktop backend is told of Tarnvale: its names and its title in the user's
+// language, its window's picture, where the headset's plug notices go, its start scene,
+// its own option --gallery, and the help text that lists every option of its command
+// line.
 #include "app/DesktopSettings.h"
 
 #include <gtest/gtest.h>
@@ -8,7 +10,16 @@
 #include <vector>
 
 #include "engine/backend/sdl/DesktopOptions.h"
+#include "engine/core/Application.h"
+#include "engine/resources/Resources.h"
+#include "engine/resources/Sprite.h"
+#include "scenes/ActivityServices.h"
+#include "scenes/ControllerDemoScene.h"
 #include "scenes/GalleryScene.h"
+#include "shell/LocalizationManager.h"
+#include "shell/TextKeys.h"
+#include "signalling/HeadphoneControllerScript.h"
+#include "support/TempDir.h"
 
 namespace Tarnvale {
 namespace {
@@ -20,6 +31,43 @@ TEST(DesktopSettingsTest, NamesTheWindowTheDataFolderAndTheStartScene) {
   EXPECT_EQ(app.title, "Tarnvale");
   EXPECT_EQ(app.dataFolderName, "tarnvale");
   EXPECT_EQ(app.startScene, Scenes::GalleryScene::NAME);
+}
+
+TEST(DesktopSettingsTest, TheHeadsetNoticesGoToTheMonitorOfTheAppsScenes) {
+  const auto app = DesktopSettings();
+  EXPECT_EQ(app.headsetNoticeObject, Scenes::ActivityServices::HEADPHONE_CONTROLLER_NAME);
+  EXPECT_EQ(app.headsetNoticeObject, Scenes::ControllerDemoScene::HEADPHONE_CONTROLLER_NAME);
+  EXPECT_EQ(app.headsetNoticeHandler, HeadphoneControllerScript::STATE_CHANGE_HANDLER);
+}
+
+// The window's title is the game's title in the current language, without the line
+// break a text file may end with.
+TEST(DesktopSettingsTest, TheTitleIsTheGamesTitleInTheCurrentLanguage) {
+  Engine::Application::Reset();
+  TestSupport::TempDir assets;
+  assets.Write(std::string("en/text/") + TextKeys::TARNVALE + ".txt", "Dragon Valley\n");
+  assets.Write(std::string("it/text/") + TextKeys::TARNVALE + ".txt", "Valle del Drago");
+  Engine::Resources::SetRoots({assets.Path()});
+  const auto app = DesktopSettings();
+  ASSERT_TRUE(app.localizedTitle);
+  LocalizationManager::SetLanguage(Engine::SystemLanguage::Italian);
+  EXPECT_EQ(app.localizedTitle(), "Valle del Drago");
+  LocalizationManager::SetLanguage(Engine::SystemLanguage::Greek);
+  EXPECT_EQ(app.localizedTitle(), "Dragon Valley") << "a language without texts of its own reads English";
+  Engine::Resources::SetRoots({});
+  EXPECT_EQ(app.localizedTitle(), "") << "no text: the backend keeps the plain title";
+  Engine::Application::Reset();
+}
+
+// The window's picture is made at build time among the resources the app finds.
+TEST(DesktopSettingsTest, TheWindowIconIsAResource) {
+  Engine::Application::Reset();
+  Engine::Resources::SetRoots(Engine::Resources::DefaultRoots());
+  const auto icon = Engine::Resources::Load<Engine::Sprite>(DesktopSettings().windowIcon);
+  ASSERT_NE(icon, nullptr) << DesktopSettings().windowIcon;
+  EXPECT_EQ(icon->Width(), 128);
+  EXPECT_EQ(DesktopSettings().desktopId, std::string("org.tarnvale.Tarnvale"));
+  Engine::Application::Reset();
 }
 
 TEST(DesktopSettingsTest, GalleryStartsTheFigureGalleryAndTakesNoValue) {
@@ -41,7 +89,7 @@ TEST(DesktopSettingsTest, HelpListsEveryOptionInTheAppsWords) {
             "Tarnvale, the companion app of the toy dragon. It needs a display and a loudspeaker.\n"
             "\n"
             "Options:\n"
-            "  --size WxH          window size in pixels (default 1280x720), e.g. 2340x1080 or 1024x768\n"
+            "  --size WxH          window size in pixels, e.g. 2340x1080 (default: the last run's, else 1280x720)\n"
             "  --fullscreen        fill the screen\n"
             "  --scene NAME        start the scene NAME\n"
             "  --gallery           start the figure gallery (the default start screen)\n"

@@ -31,13 +31,14 @@ constexpr bool kDebugBuild = true;
 
 DesktopApp::DesktopApp(const DesktopOptions& options, const AppSettings& app)
     : options_(options),
-      session_(std::make_unique<SdlSession>(options.offscreen, app.title)),
+      session_(std::make_unique<SdlSession>(options.offscreen, app.title, app.desktopId)),
+      conventions_(options, app, session_->Offscreen()),
       pointerPlan_(options.taps, options.hold) {
   Application::Reset();
 
   window_ = std::make_unique<Window>(Window::Settings{.title = app.title,
-                                                      .width = options.width,
-                                                      .height = options.height,
+                                                      .width = conventions_.OpeningSize().width,
+                                                      .height = conventions_.OpeningSize().height,
                                                       .fullscreen = options.fullscreen,
                                                       .software = session_->Offscreen()});
   UpdateScreenSize();
@@ -51,19 +52,21 @@ DesktopApp::DesktopApp(const DesktopOptions& options, const AppSettings& app)
   audio_ = AudioDevice::Open(audioError);
   if (!audio_) Log::Write("Audio: no device could be opened (" + audioError + "); nothing sounds");
 
-  DesktopServices::Install(app.dataFolderName,
+  DesktopServices::Install(app,
                            PlatformServices{.flags = Platform::Flags{.mobile = audio_ != nullptr && !options.preview,
                                                                      .editor = options.preview || audio_ == nullptr,
                                                                      .development = kDebugBuild || options.development},
                                             .mixer = audio_ ? audio_->Mixer() : nullptr,
                                             .textMeasurer = std::make_shared<TtfTextMeasurer>(fonts_),
                                             .render = [this] { DrawFrame(); }});
+  conventions_.Dress(*window_, app);
 }
 
 DesktopApp::~DesktopApp() {
   // Scene objects go first (their sources stop their voices) with the services, the
   // drawing among them, then the device that plays the mixer, then the fonts and
   // textures, then SDL itself.
+  conventions_.Keep(*window_);
   Application::Reset();
   audio_.reset();
 }
@@ -82,6 +85,7 @@ void DesktopApp::UpdateScreenSize() {
 void DesktopApp::HandleEvents() {
   SDL_Event event;
   while (SDL_PollEvent(&event)) {
+    if (conventions_.HandleEvent(event, *window_)) continue;
     switch (input_.Translate(event)) {
       case InputTranslator::Outcome::Quit:
         Platform::Quit();

@@ -4,9 +4,11 @@
 // store, language, volume and headset bridge; and its own mixer, text measurer, flags and
 // drawing), and runs the frame loop: window events become input, real frame times become
 // ticks for Application::RunFrame, and the render phase draws every canvas and presents
-// it. With a screenshot asked for, the frame drawn once its time has come is written to
-// a PNG file and the app quits. The developer's taps and hold (PointerPlan) go into the
-// input before each frame.
+// it; the window keeps the desktop's conventions (WindowConventions: its icon, its title
+// in the user's language, F11, its size kept between runs). With a screenshot asked
+// for, the frame drawn once its time has come is written to a PNG file and the app
+// quits. The developer's taps and hold (PointerPlan) go into the input before each
+// frame.
 //
 // Quitting: the loop runs until the quit is due (Platform::QuitDue), not merely asked
 // for, so that what the app does as it hears of the quit (a last signal to the toy)
@@ -32,6 +34,7 @@
 #include "engine/backend/sdl/SdlSession.h"
 #include "engine/backend/sdl/TextureCache.h"
 #include "engine/backend/sdl/Window.h"
+#include "engine/backend/sdl/WindowConventions.h"
 #include "engine/core/Time.h"
 
 namespace Engine::Sdl {
@@ -86,6 +89,7 @@ class DesktopApp {
 
   DesktopOptions options_;
   std::unique_ptr<SdlSession> session_;
+  WindowConventions conventions_;
   std::unique_ptr<Window> window_;
   std::shared_ptr<FontLibrary> fonts_;
   std::unique_ptr<TextureCache> textures_;
