@@ -57,8 +57,8 @@ DesktopApp::DesktopApp(const DesktopOptions& options, const AppSettings& app)
   UpdateScreenSize();
 
   fonts_ = std::make_shared<FontLibrary>(FontFinder::DefaultFaces(), FontFile);
-  textures_ = std::make_unique<TextureCache>(window_->Renderer(), SpriteFile);
-  canvases_ = std::make_unique<CanvasRenderer>(window_->Renderer(), *textures_, *fonts_);
+  textures_ = std::make_unique<TextureCache>(window_->Renderer(), SpriteFile, window_->IsSoftware());
+  canvases_ = std::make_unique<CanvasRenderer>(window_->Renderer(), *textures_, *fonts_, window_->IsSoftware());
 
   // Previews sound too (music, effects); only the signals are written to the log.
   std::string audioError;
