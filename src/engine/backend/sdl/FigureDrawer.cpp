@@ -93,7 +93,10 @@ void FigureDrawer::Draw(const Figure& figure, GeometryBatch& batch) {
     const auto mesh = [&](std::vector<Vec2>& fillPoints, std::vector<Vec2>& outlinePoints) {
       ShapeTriangles(a, pixels, fillPoints, outlinePoints);
     };
-    if (shapes_ && DrawRaster(a, place, batch.Space().scale, fill, outline, mesh, batch)) continue;
+    // A see-through outline over a see-through fill blends twice over what is below; a
+    // texture of the shape holds only one colour per pixel, so that shape stays triangles.
+    const bool layered = outline.a > 0 && outline.a < 1 && fill.a < 1;
+    if (shapes_ && !layered && DrawRaster(a, place, batch.Space().scale, fill, outline, mesh, batch)) continue;
     fill_.clear();
     outline_.clear();
     mesh(fill_, outline_);

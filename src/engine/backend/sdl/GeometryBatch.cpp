@@ -137,6 +137,9 @@ bool GeometryBatch::CopyRectangle(SDL_Texture* texture, const PictureInfo& pictu
                          std::fabs(p[0].x + ex + fx - p[2].x) < 0.05f && std::fabs(p[0].y + ey + fy - p[2].y) < 0.05f &&
                          ex * fy - ey * fx < 0;
   if (!rectangle) return false;
+  // A turned picture is left to the triangles, which cut its edges as sharply as the
+  // rest of the screen's (a turned copy would smooth them).
+  if (std::fabs(ey) > 1e-3f * width || ex <= 0) return false;
   const float u0 = uvs[3].x, u1 = uvs[1].x, v0 = uvs[3].y, v1 = uvs[1].y;
   // The size the whole picture has on the screen, of which the quad shows a part.
   const float fullWidth = width / (u1 - u0), fullHeight = height / (v1 - v0);
@@ -178,20 +181,11 @@ bool GeometryBatch::CopyRectangle(SDL_Texture* texture, const PictureInfo& pictu
     SDL_SetTextureColorMod(drawn, color.r, color.g, color.b);
     SDL_SetTextureAlphaMod(drawn, color.a);
   }
-  const double degrees = std::atan2(ey, ex) * 180.0 / 3.14159265358979323846;
-  if (std::fabs(degrees) < 0.01) {
-    // Placed by the whole picture's corner, so the parts of one picture meet exactly.
-    const int left = WholePixels(p[3].x - u0 * static_cast<float>(w));
-    const int top = WholePixels(p[3].y - v0 * static_cast<float>(h));
-    // A tint that is not baked in lets everything below show through.
-    CopyUpright(drawn, source, left, top, baked ? core : SDL_Rect{});
-  } else {
-    const float cx = (p[0].x + p[2].x) / 2, cy = (p[0].y + p[2].y) / 2;
-    const SDL_FRect target{cx - static_cast<float>(source.w) / 2, cy - static_cast<float>(source.h) / 2,
-                           static_cast<float>(source.w), static_cast<float>(source.h)};
-    SDL_SetTextureBlendMode(drawn, SDL_BLENDMODE_BLEND);
-    SDL_RenderCopyExF(renderer_, drawn, &source, &target, degrees, nullptr, SDL_FLIP_NONE);
-  }
+  // Placed by the whole picture's corner, so the parts of one picture meet exactly.
+  const int left = WholePixels(p[3].x - u0 * static_cast<float>(w));
+  const int top = WholePixels(p[3].y - v0 * static_cast<float>(h));
+  // A tint that is not baked in lets everything below show through.
+  CopyUpright(drawn, source, left, top, baked ? core : SDL_Rect{});
   return true;
 }
 

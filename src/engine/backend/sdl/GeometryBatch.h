@@ -6,8 +6,8 @@
 // images, text lines) is drawn as a rectangle copy or fill instead, which the software
 // renderer does many times faster than triangles.
 //
-// On the software renderer a textured quad that is a rectangle on the screen (upright
-// or turned) is drawn as a copy of a picture at its drawn size and colour: for a
+// On the software renderer a textured quad that is an upright rectangle on the screen
+// is drawn as a copy of a picture at its drawn size and colour: for a
 // picture whose pixels are at hand, the scaled and tinted copy of a ScaledPictureCache;
 // for a texture made at its drawn size (text lines, shapes), the texture itself. A copy
 // without scaling, tint or turn is the renderer's fastest way to draw, and one of an
