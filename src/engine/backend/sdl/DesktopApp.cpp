@@ -1,5 +1,6 @@
 #include "engine/backend/sdl/DesktopApp.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 
@@ -44,8 +45,8 @@ DesktopApp::DesktopApp(const DesktopOptions& options, const AppSettings& app)
   UpdateScreenSize();
 
   fonts_ = std::make_shared<FontLibrary>(FontFinder::DefaultFaces(), ResourceFiles::FontFile);
-  textures_ = std::make_unique<TextureCache>(window_->Renderer(), ResourceFiles::SpriteFile);
-  canvases_ = std::make_unique<CanvasRenderer>(window_->Renderer(), *textures_, *fonts_);
+  textures_ = std::make_unique<TextureCache>(window_->Renderer(), ResourceFiles::SpriteFile, window_->IsSoftware());
+  canvases_ = std::make_unique<CanvasRenderer>(window_->Renderer(), *textures_, *fonts_, window_->IsSoftware());
 
   // Previews sound too (music, effects); only the signals are written to the log.
   std::string audioError;
@@ -82,20 +83,47 @@ void DesktopApp::UpdateScreenSize() {
   input_.SetWindowGeometry(w, h, window_->PixelsPerPoint());
 }
 
+namespace {
+
+// What the child does to the app, as opposed to moving the pointer over it: worth
+// starting a frame for at once.
+bool IsPress(const SDL_Event& e) {
+  switch (e.type) {
+    case SDL_MOUSEBUTTONDOWN:
+    case SDL_MOUSEBUTTONUP:
+    case SDL_FINGERDOWN:
+    case SDL_FINGERUP:
+    case SDL_KEYDOWN:
+    case SDL_KEYUP:
+    case SDL_QUIT:
+      return true;
+    default:
+      return false;
+  }
+}
+
+}  // namespace
+
 void DesktopApp::HandleEvents() {
+  // Events the wait for this frame took from the queue come first, in their order.
+  std::vector<SDL_Event> waited;
+  waited.swap(waited_);
+  for (const SDL_Event& event : waited) HandleEvent(event);
   SDL_Event event;
-  while (SDL_PollEvent(&event)) {
-    if (conventions_.HandleEvent(event, *window_)) continue;
-    switch (input_.Translate(event)) {
-      case InputTranslator::Outcome::Quit:
-        Platform::Quit();
-        break;
-      case InputTranslator::Outcome::Resized:
-        UpdateScreenSize();
-        break;
-      case InputTranslator::Outcome::None:
-        break;
-    }
+  while (SDL_PollEvent(&event)) HandleEvent(event);
+}
+
+void DesktopApp::HandleEvent(const SDL_Event& event) {
+  if (conventions_.HandleEvent(event, *window_)) return;
+  switch (input_.Translate(event)) {
+    case InputTranslator::Outcome::Quit:
+      Platform::Quit();
+      break;
+    case InputTranslator::Outcome::Resized:
+      UpdateScreenSize();
+      break;
+    case InputTranslator::Outcome::None:
+      break;
   }
 }
 
@@ -149,7 +177,15 @@ void DesktopApp::Pace() {
   // spin: a frame done in less than half the refresh is held back like an unpaced one,
   // to a little before the refresh so a real vsync is not missed.
   if (window_->HasVsync()) due = now - frameStart_ < period / 2 ? due - frequency / 1000 : 0;
-  if (now < due) SDL_Delay(static_cast<Uint32>((due - now) * 1000 / frequency));
+  // The wait ends early for a press, so what it starts (a sound) does not wait for the
+  // frame's time to come round: the next frame begins at once and handles it.
+  for (std::uint64_t t = now; t < due; t = SDL_GetPerformanceCounter()) {
+    const int ms = static_cast<int>(std::max<std::uint64_t>((due - t) * 1000 / frequency, 1));
+    SDL_Event event;
+    if (SDL_WaitEventTimeout(&event, ms) == 0) continue;
+    waited_.push_back(event);
+    if (IsPress(event)) break;
+  }
   frameStart_ = SDL_GetPerformanceCounter();
 }
 
@@ -176,7 +212,10 @@ void DesktopApp::RunFrame(Ticks delta) {
   pointerPlan_.BeforeFrame();
   Application::RunFrame(delta);
   pointerPlan_.AfterFrame();
-  if (audio_) audio_->Mixer()->Collect();
+  if (audio_) {
+    audio_->Mixer()->Collect();
+    audio_->FallBackIfLate();
+  }
 }
 
 int DesktopApp::Run() {

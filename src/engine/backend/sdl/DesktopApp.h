@@ -22,6 +22,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "engine/backend/sdl/AppSettings.h"
 #include "engine/backend/sdl/AudioDevice.h"
@@ -54,8 +55,8 @@ class DesktopApp {
   // Runs frames until the app quits; the exit code (1 when the screenshot failed).
   int Run();
   // One frame at the real time since the last one: window events, the frame loop (which
-  // draws), then a wait for the next frame where vsync does not pace it. False once the
-  // app is to quit.
+  // draws), then a wait for the next frame where vsync does not pace it, which a press
+  // ends at once. False once the app is to quit.
   bool Step();
   // One frame of exactly `delta`, without waiting (benchmarks, tests); false once the
   // app is to quit.
@@ -81,6 +82,7 @@ class DesktopApp {
  private:
   void Draw();
   void HandleEvents();
+  void HandleEvent(const SDL_Event& event);
   void UpdateScreenSize();
   void TakeScreenshotIfDue();
   bool ScreenshotDue() const;
@@ -99,6 +101,7 @@ class DesktopApp {
   PointerPlan pointerPlan_;
   std::optional<FrameClock> clock_;
   std::uint64_t frameStart_ = 0;
+  std::vector<SDL_Event> waited_;  // taken from the queue while waiting for a frame
   bool screenshotTaken_ = false;
   int exitCode_ = 0;
 };
