@@ -110,7 +110,8 @@ const std::map<std::string, Pose>& Poses() {
             },
         .beforeStart = [] { Engine::Prefs::SetInt(Tarnvale::StateControllerScript::FREE_MODE_TUTORIAL, 1); },
         .ready = FreeModeButtonHeld,
-        .framesAfterReady = 45}},
+        .framesAfterReady = 45,
+        .act = nullptr}},
       {Tarnvale::SceneObjectName::SEQUENCE_MODE_SCENE_NAME,
        {.options = nullptr,
         .beforeStart = [] { Engine::Prefs::SetInt(Tarnvale::StateControllerScript::SEQUENCE_MODE_TUTORIAL, 1); },
@@ -121,7 +122,8 @@ const std::map<std::string, Pose>& Poses() {
        {.options = nullptr,
         .beforeStart = [] { Engine::Resources::SetRoots({BenchAssets()}); },
         .ready = nullptr,
-        .framesAfterReady = 0}},
+        .framesAfterReady = 0,
+        .act = nullptr}},
   };
   return poses;
 }
