@@ -45,20 +45,7 @@ void PuzzleModel::LightStartingFires(std::vector<Burn>* burns) {
   burnedThisStep_ = 0;
 }
 
-void PuzzleModel::Reset() {
-  for (const TileList* stage : {&half_, &full_, &burning_})
-    for (int tile : *stage) forests_[static_cast<std::size_t>(tile)] = static_cast<std::uint8_t>(ForestState::Normal);
-  stages_.fill(NONE);
-  half_.Clear();
-  full_.Clear();
-  burning_.Clear();
-  tile_ = layout_->StartingTile();
-  facing_ = layout_->StartingFacing();
-  fireCount_ = 0;
-  damage_ = 0;
-  life_ = 0;
-  state_ = LevelState::Stop;
-}
+void PuzzleModel::Reset() { *this = PuzzleModel(*layout_); }
 
 // ---- Program runs ----------------------------------------------------------------------
 
@@ -110,9 +97,10 @@ PuzzleModel::BlastHit PuzzleModel::BlastReaches(int tile) {
   if (kind == Kind::None || kind == Kind::Mountain) return BlastHit::Ends;
   if (kind != Kind::Forest) return BlastHit::Passes;
   MoveTo(tile, NONE);
-  auto& state = forests_[static_cast<std::size_t>(tile)];
-  if (state != static_cast<std::uint8_t>(ForestState::Normal)) --fireCount_;
-  state = static_cast<std::uint8_t>(ForestState::Normal);
+  const auto i = static_cast<std::size_t>(tile);
+  if (forests_[i] != static_cast<std::uint8_t>(ForestState::Normal)) --fireCount_;
+  forests_[i] = static_cast<std::uint8_t>(ForestState::Normal);
+  burningFrom_[i] = 0;
   return BlastHit::PutsOut;
 }
 

@@ -7,6 +7,7 @@
 // to the layout of its level; copying it is how a search branches.
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <span>
@@ -50,6 +51,7 @@ class PuzzleModel {
     void Add(int tile) { tiles_[count_++] = static_cast<std::int8_t>(tile); }
     void Remove(int tile);
     void Clear() { count_ = 0; }
+    bool operator==(const TileList& other) const { return std::equal(begin(), end(), other.begin(), other.end()); }
 
    private:
     std::array<std::int8_t, FieldLayout::MAX_TILES> tiles_{};
@@ -147,7 +149,8 @@ class PuzzleModel {
     return layout_->HasTile(tile) ? static_cast<ForestState>(forests_[static_cast<std::size_t>(tile)])
                                   : ForestState::Normal;
   }
-  // The side the fire of a forest came from, as it last caught fire or grew.
+  // The side the fire of a burning forest came from, as it caught fire or grew; none for
+  // a forest that does not burn.
   TileDirection BurningFrom(int tile) const;
   // The forests of each fire stage, in the order they entered it: half burning, fully
   // burning, and fully burning and spreading.
@@ -155,8 +158,11 @@ class PuzzleModel {
   const TileList& FullBurningForests() const { return full_; }
   const TileList& BurningForests() const { return burning_; }
   int FireCount() const { return fireCount_; }  // forests burning
-  int Damage() const { return damage_; }        // hits since the level's start
+  int Damage() const { return damage_; }        // hits since the level's start or reset
   int Life() const { return life_; }            // hits counted against the life, up to LIFE_MAX
+
+  // The same field in the same state, on the same layout.
+  bool operator==(const PuzzleModel&) const = default;
 
  private:
   enum Stage : std::uint8_t { NONE, HALF, FULL, BURNING };
@@ -172,7 +178,7 @@ class PuzzleModel {
   LevelState state_ = LevelState::Stop;
   int tile_ = 0;
   TileDirection facing_ = TileDirection::South;
-  int damage_ = 0;
+  int damage_ = 0;  // since the level's start or its last reset
   int life_ = 0;
   int fireCount_ = 0;
   // Forests that caught fire or grew during the fire step under way: they move on only
