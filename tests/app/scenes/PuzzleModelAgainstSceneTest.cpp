@@ -2,7 +2,8 @@
 // every level the outcome of the rules and that of the headless scene agree in every
 // field the puzzle tool prints, and the start of every block, worked out from the rules'
 // steps, is the scene's to the tick. TARNVALE_PUZZLE_PROGRAMS sets the number of
-// programs per level (150 unless given) for a longer look.
+// programs per level for a longer look; unless given it is 150, and 50 under the address
+// sanitizer, which makes the scene some four times slower and looks for other faults.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -28,9 +29,21 @@ using Program = std::vector<PuzzleActionType>;
 
 constexpr int kLevels = PuzzleMode::GameInfo::LAST_LEVEL + 1;  // the fallback level 0 and 1..20
 
+#if defined(__SANITIZE_ADDRESS__)
+constexpr int kDefaultPrograms = 50;
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+constexpr int kDefaultPrograms = 50;
+#else
+constexpr int kDefaultPrograms = 150;
+#endif
+#else
+constexpr int kDefaultPrograms = 150;
+#endif
+
 int ProgramsPerLevel() {
   const char* given = std::getenv("TARNVALE_PUZZLE_PROGRAMS");
-  return given ? std::max(1, std::atoi(given)) : 150;
+  return given ? std::max(1, std::atoi(given)) : kDefaultPrograms;
 }
 
 // Programs of 1 to 16 blocks, the same ones on every run for a level.
