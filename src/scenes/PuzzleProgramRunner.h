@@ -45,12 +45,12 @@ class PuzzleProgramRunner {
     PuzzleMode::GroundScript::LevelState state = PuzzleMode::GroundScript::LevelState::Stop;
     int tile = 0;
     PuzzleMode::TileDirection facing = PuzzleMode::TileDirection::South;
-    int damage = 0;                                                       // Damage notices of the run
-    int life = 0;                                                         // hits the shield has taken
-    int fireCount = 0;                                                    // as the fire counter shows it
+    int damage = 0;     // hits of the run: in the scene, the ground's Damage notices
+    int life = 0;       // hits the shield has taken
+    int fireCount = 0;  // as the fire counter shows it
     std::map<int, PuzzleMode::GroundElementScript::ForestState> burning;  // forests not Normal
     std::vector<Step> trace;                                              // every block that started
-    bool ended = false;                                                   // LastActionExecuted or DragonLifeEnded came
+    bool ended = false;  // the last block ran or the life ended (LastActionExecuted or DragonLifeEnded)
   };
 
   // Parses "Up,Up,Left,Up" (block names of PuzzleActionType, separated by commas, spaces
