@@ -6,7 +6,9 @@
 //
 // Each program runs on a fresh level: the level opens and lights its starting fires,
 // the program is handed to the ground as the play button does, and the run goes on
-// until its last block or the end of the dragon's life. Block names are Up, Down, Left,
+// until its last block or the end of the dragon's life. The tool runs the field's rules
+// alone, not the scene, and works out the times the scene would take from their steps;
+// it still reads the field's figures, which time the air attack. Block names are Up, Down, Left,
 // Right and AirAttack. With --trace every block that started is listed with its index
 // and its start in virtual seconds since the program was handed over. A bad program
 // (unknown block, empty, more than 16 blocks) or a bad argument, a repeated option among
@@ -150,7 +152,7 @@ int Run(int argc, char** argv) {
 
   Runner runner;
   for (const auto& program : programs) {
-    std::cout << Describe(runner.RunProgram(*options.level, program), options.trace) << "\n";
+    std::cout << Describe(runner.RunModel(*options.level, program), options.trace) << "\n";
     if (!std::cout) break;  // a full disk: the rest would go nowhere too
   }
   return FlushOutput();

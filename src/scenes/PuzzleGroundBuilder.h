@@ -29,6 +29,9 @@ class PuzzleGroundBuilder {
   static constexpr const char* FOREST_FIGURE = "figures/puzzle/ground-forest";
   static constexpr const char* DRAGON_FIGURE = "figures/puzzle/dragon";
   static constexpr const char* SHIELD_FIGURE = "figures/puzzle/shield";
+  // The figures of the field, in the order a build loads them.
+  static constexpr const char* FIGURES[] = {TERRAIN_FIGURE, MOUNTAIN_FIGURE, FOREST_FIGURE, DRAGON_FIGURE,
+                                            SHIELD_FIGURE};
   static constexpr const char* FIRE_SOUND = "sfx/fireLoop";
   static constexpr const char* FIRE_ICON = "puzzle/fire-icon";
 
