@@ -1,5 +1,6 @@
 #include "engine/backend/sdl/DesktopApp.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 
@@ -45,6 +46,7 @@ std::optional<std::filesystem::path> FontFile(const std::string& path) {
 
 DesktopApp::DesktopApp(const DesktopOptions& options, const AppSettings& app)
     : options_(options),
+      screenshotFrom_(app.screenshotFrom),
       session_(std::make_unique<SdlSession>(options.offscreen, app.title)),
       pointerPlan_(options.taps, options.hold) {
   Application::Reset();
@@ -132,6 +134,11 @@ bool DesktopApp::ScreenshotDue() const {
     if (!pointerPlan_.HeldSince()) return false;
     from = *pointerPlan_.HeldSince();
   }
+  if (screenshotFrom_) {
+    const std::optional<Ticks> marked = screenshotFrom_();
+    if (!marked) return false;
+    from = std::max(from, *marked);
+  }
   // Compared in ticks, so "--after 0.5" is due on the frame that reaches half a second.
   return Time::NowTicks() >= from + SecondsToTicks(options_.screenshotAfter);
 }
@@ -218,6 +225,7 @@ int DesktopApp::Main(int argc, const char* const* argv, const AppSettings& app) 
   Log::SetCapture(false);
   try {
     DesktopApp desktop(options, app);
+    if (app.started) app.started();
     desktop.Start(scene);
     return desktop.Run();
   } catch (const NoDisplayError& e) {

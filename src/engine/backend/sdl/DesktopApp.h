@@ -85,6 +85,7 @@ class DesktopApp {
   void Pace();
 
   DesktopOptions options_;
+  std::function<std::optional<Ticks>()> screenshotFrom_;
   std::unique_ptr<SdlSession> session_;
   std::unique_ptr<Window> window_;
   std::shared_ptr<FontLibrary> fonts_;
