@@ -148,7 +148,7 @@ void PuzzleProgramHand::Build() {
     ++placed_;
   }
   if (placed_ >= static_cast<int>(program.size())) {
-    stage_ = Stage::Playing;
+    stage_ = pressPlay ? Stage::Playing : Stage::Done;
     waited_ = 0;
     return;
   }

@@ -34,8 +34,10 @@ class PuzzleProgramHand : public Engine::Component {
 
   enum class Stage { Opening, Building, Playing, Done, Failed };
 
-  // Set before the hand's first frame.
+  // Set before the hand's first frame: the blocks, and whether play is pressed once
+  // they are all in the program.
   std::vector<PuzzleMode::PuzzleActionType> program;
+  bool pressPlay = true;
 
   Stage CurrentStage() const { return stage_; }
   // Blocks in the program so far.

@@ -38,10 +38,12 @@ constexpr Vec2 kCentre{0.5f, 0.5f};
 
 // Where things go, in units of the 1920 x 1080 canvas, from its centre.
 namespace Layout {
-constexpr Placement kTopBar{.anchor = Anchor::TOP, .position = {0, -76}, .size = {1920, 160}};
+// The bars as Free Mode has them: beyond 19:9 they move out by 13 and 7 and their
+// buttons still keep inside the screen.
+constexpr Placement kTopBar{.anchor = Anchor::TOP, .position = {0, -80}, .size = {1920, 160}};
 constexpr Vec2 kTutorialButton{690, 0};
 constexpr Vec2 kRedLight{-560, 10};
-constexpr Placement kBottomBar{.anchor = Anchor::BOTTOM, .position = {0, 95}, .size = {1920, 212}};
+constexpr Placement kBottomBar{.anchor = Anchor::BOTTOM, .position = {0, 105}, .size = {1920, 212}};
 constexpr Placement kWheel{.position = {190, -32}, .size = {210, 210}, .scale = 0.5f};
 
 // The ground, left of the column on the right; grown on a 4:3 screen, it still keeps
@@ -52,7 +54,7 @@ constexpr Vec2 kGround{290, 0};
 // stars on their plates, the repeat button. It shrinks on screens wider than 16:9,
 // which show less of the canvas's height, to stay between the music button and the
 // bottom bar.
-constexpr Placement kColumn{.position = {842, 15}, .size = {210, 760}};
+constexpr Placement kColumn{.position = {842, 5}, .size = {210, 760}};
 constexpr Vec2 kShield{0, 285};
 constexpr Vec2 kFireCounter{0, 95};
 constexpr Vec2 kStars{0, -95};

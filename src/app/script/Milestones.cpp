@@ -11,6 +11,9 @@
 #include "modes/free/LineScript.h"
 #include "modes/free/LoadingScript.h"
 #include "modes/free/MeterScript.h"
+#include "modes/puzzle/EndLevelPopupPanelScript.h"
+#include "modes/puzzle/GameControllerScript.h"
+#include "modes/puzzle/PuzzleContainerScript.h"
 #include "signalling/DeviceVolumeControllerScript.h"
 #include "signalling/HeadphoneControllerScript.h"
 
@@ -43,6 +46,15 @@ const std::vector<Milestone>& Milestones::All() {
       // The mode controls: the category picked (by its name), the bottom bar's stop.
       Milestone::Of("Selected", CategoriesScript::Selected),
       Milestone::Of("StopDown", BottomUiScript::StopDown),
+      // Puzzle Mode's level, from its opening to its end (stars and the lost level's
+      // reason as text keys) and what comes after it.
+      Milestone::Of("StartOpening", PuzzleMode::GameControllerScript::StartOpening),
+      Milestone::Of("ContainerReady", PuzzleMode::PuzzleContainerScript::ContainerReady),
+      Milestone::Of("LevelWin", PuzzleMode::GameControllerScript::LevelWin),
+      Milestone::Of("LevelLost", PuzzleMode::GameControllerScript::LevelLost),
+      Milestone::Of("ResetLevel", PuzzleMode::GameControllerScript::ResetLevel),
+      Milestone::Of("RestartFire", PuzzleMode::GameControllerScript::RestartFire),
+      Milestone::Of("NextLevel", PuzzleMode::EndLevelPopupPanelScript::NextLevel),
   };
   return table;
 }
