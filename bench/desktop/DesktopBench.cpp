@@ -13,6 +13,7 @@
 #include <fstream>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "../BenchFigures.h"
 #include "engine/audio/AudioClip.h"
@@ -31,7 +32,10 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "modes/free/ActionScript.h"
+#include "modes/puzzle/PuzzleActionType.h"
 #include "scenes/FreeModeScene.h"
+#include "scenes/PuzzleProgramHand.h"
+#include "scenes/PuzzleProgramRunner.h"
 #include "scenes/SceneList.h"
 #include "shell/SceneObjectName.h"
 #include "shell/StateControllerScript.h"
@@ -159,27 +163,61 @@ void BM_DrawBusyFrameSoftware1080p(benchmark::State& state) {
 }
 BENCHMARK(BM_DrawBusyFrameSoftware1080p)->Unit(benchmark::kMillisecond);
 
-// A scene of the app as the child sees it: Free Mode with a button held (the developer's
-// --hold presses it once the screen is ready) 0.75 s into its loading, the ring half
-// full and the dragon lit.
-void BM_DrawScene(benchmark::State& state, const char* scene) {
+// A scene of the app as the child sees it, at a busy moment. Free Mode: a button held
+// (the developer's --hold presses it once the screen is ready) 0.75 s into its loading,
+// the ring half full and the dragon lit. The puzzle scenes: a winning program laid into
+// the grid by the finger, 1 s after play, the dragon in flight.
+struct SceneCase {
+  const char* scene;
+  int level;            // the puzzle scenes' level; 0 for the others
+  const char* program;  // the blocks the finger lays and plays
+};
+
+// Steps the app until the case's busy moment; false when it never comes.
+bool StepToTheBusyMoment(Engine::Sdl::DesktopApp& app, const SceneCase& c, const std::string& hold) {
+  constexpr Engine::Ticks kFrame = Engine::kTicksPerSecond / 60;
+  if (c.level == 0) {
+    const auto held = [&] {
+      Engine::GameObject* button = Engine::GameObject::Find(hold);
+      return button && button->GetComponent<Tarnvale::FreeMode::ActionScript>()->IsPressed();
+    };
+    for (int i = 0; i < 600 && !held(); ++i) app.StepBy(kFrame);
+    if (!held()) return false;
+    for (int i = 0; i < 45; ++i) app.StepBy(kFrame);
+    return true;
+  }
+  auto* finger = Engine::GameObject::Create("ProgramHand");
+  auto* hand = finger->AddComponent<Tarnvale::Scenes::PuzzleProgramHand>();
+  std::vector<Tarnvale::PuzzleMode::PuzzleActionType> program;
+  if (Tarnvale::Scenes::PuzzleProgramRunner::Parse(c.program, program)) return false;
+  hand->program = program;
+  using Stage = Tarnvale::Scenes::PuzzleProgramHand::Stage;
+  for (int i = 0; i < 60 * 60 && hand->CurrentStage() != Stage::Done; ++i) {
+    if (hand->CurrentStage() == Stage::Failed) return false;
+    app.StepBy(kFrame);
+  }
+  if (hand->CurrentStage() != Stage::Done) return false;
+  for (int i = 0; i < 60; ++i) app.StepBy(kFrame);
+  return true;
+}
+
+void BM_DrawScene(benchmark::State& state, SceneCase c) {
   Tarnvale::Scenes::RegisterScenes();
   auto options = Offscreen(1920, 1080);
-  options.hold = Tarnvale::Scenes::FreeModeScene::ButtonName(Tarnvale::Scenes::FreeModeScene::Action::Up);
+  if (c.level == 0)
+    options.hold = Tarnvale::Scenes::FreeModeScene::ButtonName(Tarnvale::Scenes::FreeModeScene::Action::Up);
   Engine::Sdl::DesktopApp app(options);
   Engine::Prefs::SetInt(Tarnvale::StateControllerScript::FREE_MODE_TUTORIAL, 1);
-  app.Start(scene);
-  constexpr Engine::Ticks kFrame = Engine::kTicksPerSecond / 60;
-  const auto held = [&] {
-    Engine::GameObject* button = Engine::GameObject::Find(options.hold);
-    return button && button->GetComponent<Tarnvale::FreeMode::ActionScript>()->IsPressed();
-  };
-  for (int i = 0; i < 600 && !held(); ++i) app.StepBy(kFrame);
-  if (!held()) {
-    state.SkipWithError("the button was never pressed");
+  if (c.level > 0) {
+    Tarnvale::StateControllerScript::SetMaxUnlockedLevel(c.level);
+    Tarnvale::StateControllerScript::SetCurrentLevel(c.level);
+  }
+  app.Start(c.scene);
+  if (!StepToTheBusyMoment(app, c, options.hold)) {
+    state.SkipWithError("the scene never reached its busy moment");
     return;
   }
-  for (int i = 0; i < 45; ++i) app.StepBy(kFrame);
+  constexpr Engine::Ticks kFrame = Engine::kTicksPerSecond / 60;
   for (auto _ : state) {
     state.PauseTiming();
     app.StepBy(kFrame);  // the frame loop draws too; what is timed is the drawing alone
@@ -191,7 +229,16 @@ void BM_DrawScene(benchmark::State& state, const char* scene) {
   state.counters["peak_MiB"] = PeakMemoryMiB();
   state.SetLabel(app.GetWindow().RendererName());
 }
-BENCHMARK_CAPTURE(BM_DrawScene, FreeMode, Tarnvale::SceneObjectName::FREE_MODE_SCENE_NAME)
+BENCHMARK_CAPTURE(BM_DrawScene, FreeMode, SceneCase{Tarnvale::SceneObjectName::FREE_MODE_SCENE_NAME, 0, ""})
+    ->Unit(benchmark::kMillisecond);
+// Level 7 on the small ground; level 19 on the big one, with its four fires.
+BENCHMARK_CAPTURE(BM_DrawScene, PuzzleSceneSmall,
+                  SceneCase{Tarnvale::SceneObjectName::PUZZLE_MODE_SMALL_SCENE_NAME, 7,
+                            "Right,Up,Left,Up,Left,Up,Right,AirAttack"})
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_DrawScene, PuzzleScene,
+                  SceneCase{Tarnvale::SceneObjectName::PUZZLE_MODE_SCENE_NAME, 19,
+                            "Up,Up,Right,AirAttack,Left,Up,Left,AirAttack,Up,Left,Left,AirAttack,Left,AirAttack"})
     ->Unit(benchmark::kMillisecond);
 
 void BM_StartUpToFirstDrawnFrame(benchmark::State& state) {
