@@ -88,7 +88,8 @@ class PuzzleScenarioTest : public PuzzleScenesFixture {
   }
 };
 
-// Fewer than nine blocks earn three stars without a burn and two with one; eleven, one.
+// Fewer than nine blocks earn three stars without a burn and two with one; ten, two;
+// eleven, one.
 // No eight-block program wins level 12 with a burn (the search over its rules finds
 // none), so the shield takes the burn the ground reports while the dragon flies.
 TEST_F(PuzzleScenarioTest, Level12RatesTheBlocksAndTheBurnsOfAWonRun) {
@@ -100,6 +101,7 @@ TEST_F(PuzzleScenarioTest, Level12RatesTheBlocksAndTheBurnsOfAWonRun) {
   const Case cases[] = {
       {kWinLevel12, false, 3},
       {kWinLevel12, true, 2},
+      {std::string(kWinLevel12) + ",Left,Right", false, 2},
       {std::string(kWinLevel12) + ",Left,Right,Left", false, 1},
   };
   for (const Case& c : cases) {

@@ -68,6 +68,22 @@ TEST(PuzzleScriptTest, AWinReportsItsStarsAndItsRepeatResetsTheLevel) {
   EXPECT_EQ(run.lines.back()["store"], json::parse(R"({"CurrentLevel": 12, "LevelStar12": 3, "MaxLevel": 13})"));
 }
 
+// The mission button opens the explanation over the board with a click; its button
+// closes it, and the board takes blocks again (the block lands as Program1).
+TEST(PuzzleScriptTest, TheMissionButtonOpensTheExplanationAgain) {
+  const ScriptedRun run(
+      Level12("tap TutorialButton\nwait popup TutorialPopupPanel\nwait 0.5\ntap PopupConfirm\n"
+              "wait popup TutorialPopupPanel closed\nwait 0.3\ndrag PaletteUp Sequence\nwait 0.3\n"
+              "tap Program1\n"));
+  ASSERT_EQ(run.exitCode, 0) << run.errors;
+  const int opened = run.FrameOf("popup", "TutorialPopupPanel");
+  EXPECT_EQ(run.EventFrame("PopupButtonClicked"), run.InputFrame("tap TutorialButton") + 1);
+  EXPECT_GE(opened, run.EventFrame("PopupButtonClicked"));
+  EXPECT_GE(run.FrameOf("sound", "click"), run.InputFrame("tap TutorialButton"));
+  EXPECT_GT(run.FrameOf("popup", "TutorialPopupPanel", nullptr, 1), run.InputFrame("tap PopupConfirm"));
+  EXPECT_EQ(run.EventFrame("StartOpening", nullptr, 1), -1) << "the board stays open";
+}
+
 // A lost run reports why; a name no object has at that moment stops the script.
 TEST(PuzzleScriptTest, ALostRunReportsItsReason) {
   const ScriptedRun run(
