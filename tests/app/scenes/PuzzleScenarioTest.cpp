@@ -10,6 +10,7 @@
 
 #include "PuzzleScenesFixture.h"
 #include "engine/backend/headless/Loudspeaker.h"
+#include "engine/core/Log.h"
 #include "engine/core/Scene.h"
 #include "engine/figure/Figure.h"
 #include "engine/storage/Prefs.h"
@@ -46,6 +47,7 @@ using Tarnvale::PuzzleMode::TutorialPopupPanelScript;
 using Tarnvale::Scenes::PopupBuilder;
 using Tarnvale::Scenes::PuzzlePopupBuilder;
 using Tarnvale::Scenes::PuzzleScene;
+using testing::Contains;
 using testing::ElementsAre;
 using testing::IsEmpty;
 
@@ -179,10 +181,14 @@ TEST_F(PuzzleScenarioTest, NextLeadsToTheFollowingLevelAndAfterTheLastToTheLevel
   EXPECT_EQ(GroundScript::Instance()->GroundElements().size(), 37u);
   EXPECT_TRUE(TutorialPopupPanelScript::Instance()->IsOpen()) << "level 11 explains its many fires first";
 
+  // What is asked for is the level menu by its name; the menu itself is not under test,
+  // so an empty scene stands in for it.
+  Engine::Scenes::Register(SceneObjectName::PUZZLE_LEVEL_SCENE_NAME, [] {});
   OpenReady(20);
   PlayToTheEnd(kWinLevel20);
   TapPopupButton(kNextButton);
   RunUntilScene(SceneObjectName::PUZZLE_LEVEL_SCENE_NAME);
+  EXPECT_THAT(Engine::Log::Lines(), Contains(std::string("SCENE: change to scene: PuzzleLevelMenu")));
   EXPECT_EQ(StateControllerScript::GetCurrentLevel(), 20);
   EXPECT_EQ(StateControllerScript::GetMaxUnlockedLevel(), 21);
 }
