@@ -3,6 +3,7 @@
 //
 //   tarnvale-puzzle --level N --program Up,Up,Left,Up [--trace]
 //   tarnvale-puzzle --level N --batch [--trace] < programs.txt   (one program a line)
+//   tarnvale-puzzle --full ...   (each program through the real scene, PuzzleFullRun.h)
 //
 // Each program runs on a fresh level: the level opens and lights its starting fires,
 // the program is handed to the ground as the play button does, and the run goes on
@@ -25,6 +26,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "app/PuzzleFullRun.h"
 #include "scenes/PuzzleProgramRunner.h"
 #include "shell/Util.h"
 
@@ -40,7 +42,7 @@ constexpr int BAD_USAGE = 2;
 constexpr std::size_t kFailureLimit = 1000;
 
 const char* const kUsage =
-    "usage: tarnvale-puzzle --level N (--program Up,Up,Left,Up | --batch) [--trace]\n"
+    "usage: tarnvale-puzzle --level N (--program Up,Up,Left,Up | --batch) [--trace] [--full]\n"
     "blocks: Up, Down, Left, Right, AirAttack (at most 16)\n";
 
 const char* const kHelp =
@@ -50,6 +52,9 @@ const char* const kHelp =
     "  --program P    one program, block names separated by commas\n"
     "  --batch        one program a line from standard input\n"
     "  --trace        list the start of every block in virtual seconds\n"
+    "  --full         run each program through the real scene, the blocks dragged into the\n"
+    "                 program and play pressed, and add what the end-of-level popup and the\n"
+    "                 store say; a block the level's palette or guide refuses is exit code 2\n"
     "  --help         this text\n"
     "Exit codes: 0 done, 1 an asset or the output failed, 2 a bad argument or program.\n";
 
@@ -89,6 +94,7 @@ struct Options {
   std::optional<std::string> program;
   bool batch = false;
   bool trace = false;
+  bool full = false;
   bool help = false;
 };
 
@@ -100,12 +106,15 @@ std::optional<std::string> ReadOptions(int argc, char** argv, Options& options) 
       options.help = true;
       return std::nullopt;
     }
-    const bool known = arg == "--trace" || arg == "--batch" || arg == "--level" || arg == "--program";
+    const bool known =
+        arg == "--trace" || arg == "--batch" || arg == "--full" || arg == "--level" || arg == "--program";
     if (!known) return "unknown argument <" + Runner::Shown(arg) + ">";
     // Of two values the last would win unseen: a slip in a script, refused.
     if (!given.insert(arg).second) return arg + " is given more than once";
     if (arg == "--trace") {
       options.trace = true;
+    } else if (arg == "--full") {
+      options.full = true;
     } else if (arg == "--batch") {
       options.batch = true;
     } else {
@@ -150,6 +159,10 @@ int Run(int argc, char** argv) {
     if (programs.empty()) return Fail("no program on standard input");
   }
 
+  if (options.full) {
+    const int code = Tarnvale::RunFullPrograms(*options.level, programs, options.trace, std::cout, std::cerr);
+    return code != 0 ? code : FlushOutput();
+  }
   Runner runner;
   for (const auto& program : programs) {
     std::cout << Describe(runner.RunModel(*options.level, program), options.trace) << "\n";

@@ -2,6 +2,7 @@
 
 #include "engine/core/Scene.h"
 #include "scenes/FreeModeScene.h"
+#include "scenes/PuzzleScene.h"
 #include "scenes/SceneBasics.h"
 #include "scenes/SequenceModeScene.h"
 
@@ -13,6 +14,7 @@ void RegisterAppScenes() {
   for (const char* name : APP_SCENE_NAMES) Engine::Scenes::Register(name, [] { SceneBasics::BuildSceneFrame(); });
   SequenceModeScene::Register();
   FreeModeScene::Register();
+  PuzzleScene::Register();
 }
 
 }  // namespace Tarnvale::Scenes

@@ -11,6 +11,9 @@
 #include "modes/free/LineScript.h"
 #include "modes/free/LoadingScript.h"
 #include "modes/free/MeterScript.h"
+#include "modes/puzzle/EndLevelPopupPanelScript.h"
+#include "modes/puzzle/GameControllerScript.h"
+#include "modes/puzzle/PuzzleContainerScript.h"
 #include "modes/sequence/ContainerScript.h"
 #include "modes/sequence/GameControllerScript.h"
 #include "modes/sequence/SequenceScript.h"
@@ -55,6 +58,15 @@ const std::vector<Milestone>& Milestones::All() {
       Milestone::Of("SequenceIsPlaying", SequenceMode::GameControllerScript::SequenceIsPlaying),
       Milestone::Of("ProgramStop", SequenceMode::SequenceScript::ProgramStop),
       Milestone::Of("ProgramStopSent", SequenceMode::SequenceScript::ProgramStopSent),
+      // Puzzle Mode's level, from its opening to its end (stars and the lost level's
+      // reason as text keys) and what comes after it.
+      Milestone::Of("StartOpening", PuzzleMode::GameControllerScript::StartOpening),
+      Milestone::Of("ContainerReady", PuzzleMode::PuzzleContainerScript::ContainerReady),
+      Milestone::Of("LevelWin", PuzzleMode::GameControllerScript::LevelWin),
+      Milestone::Of("LevelLost", PuzzleMode::GameControllerScript::LevelLost),
+      Milestone::Of("ResetLevel", PuzzleMode::GameControllerScript::ResetLevel),
+      Milestone::Of("RestartFire", PuzzleMode::GameControllerScript::RestartFire),
+      Milestone::Of("NextLevel", PuzzleMode::EndLevelPopupPanelScript::NextLevel),
   };
   return table;
 }

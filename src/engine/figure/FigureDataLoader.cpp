@@ -321,7 +321,14 @@ class FigureDataLoader {
       const SlotData& slot = data_->slots_[static_cast<std::size_t>(slotIndex)];
       const std::string slotItem = item + ", slot " + Quoted(slotName);
       if (!lines.is_object()) Fail(slotItem, "must be an object");
-      for (auto& [kind, keys] : lines.items()) {
+      for (const auto& entry : lines.items())
+        if (entry.key() != "attachment" && entry.key() != "color" && entry.key() != "alpha")
+          Fail(slotItem, "unknown timeline " + Quoted(entry.key()));
+      // An alpha timeline fades what a colour timeline of the same slot paints, whatever
+      // order the file lists them in: the alpha is applied last.
+      for (const std::string kind : {"attachment", "color", "alpha"}) {
+        if (!lines.contains(kind)) continue;
+        const json& keys = lines.at(kind);
         Timeline line;
         line.target = slotIndex;
         line.channel = data_->SlotChannel(slotIndex);
@@ -337,7 +344,7 @@ class FigureDataLoader {
           line.channel += 3;
           ReadKeys(line, keys, lineItem, lastTime,
                    [&](const json& k) { line.values.push_back(Number(k, "alpha", 1, lineItem)); });
-        } else if (kind == "attachment") {
+        } else {
           line.kind = TimelineKind::Attachment;
           ReadKeys(line, keys, lineItem, lastTime, [&](const json& k) {
             const std::string name = String(k, "name", lineItem, false);
@@ -345,8 +352,6 @@ class FigureDataLoader {
             if (!name.empty() && index < 0) Fail(lineItem, "unknown attachment " + Quoted(name));
             line.attachmentKeys.push_back(index);
           });
-        } else {
-          Fail(slotItem, "unknown timeline " + Quoted(kind));
         }
         anim.timelines.push_back(std::move(line));
       }

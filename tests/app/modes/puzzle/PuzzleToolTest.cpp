@@ -218,4 +218,71 @@ TEST(PuzzleToolTest, OutputThatCannotBeWrittenFailsTheRun) {
   }
 }
 
+// --full plays each program through the real scene and adds what its end-of-level popup
+// and the store say; the field agrees with the run on the ground alone.
+TEST(PuzzleToolTest, AFullRunAddsWhatThePopupAndTheStoreSay) {
+  const Result r = RunTool("--level 1 --program Up,Up,Left,Up --full");
+  EXPECT_EQ(r.exitCode, 0) << r.errors;
+  EXPECT_EQ(r.lines, (std::vector<std::string>{
+                         R"({"level":1,"state":"SequenceEnded","tile":15,"facing":"NorthEast","damage":0,"life":0,)"
+                         R"("fireCount":0,"burning":{},"won":true,"stars":0,"title":"PU11","subtitle":"PU12",)"
+                         R"("goals":[],"unlocked":2,"recordedStars":0})"}));
+
+  // Level 12: three stars for eight blocks without a burn; then a lost run, on a store
+  // of its own. The trace counts from the press of play.
+  const std::string win = "Up,Left,Up,Up,Right,AirAttack,Right,AirAttack";
+  const Result b = RunTool("--level 12 --batch --full --trace", win + "\nUp,Up\n");
+  ASSERT_EQ(b.exitCode, 0) << b.errors;
+  ASSERT_EQ(b.lines.size(), 2u);
+  auto won = nlohmann::json::parse(b.lines[0]);
+  EXPECT_EQ(won["won"], true);
+  EXPECT_EQ(won["stars"], 3);
+  EXPECT_EQ(won["title"], "PU11");
+  EXPECT_EQ(won["subtitle"], "");
+  EXPECT_EQ(won["goals"], nlohmann::json::array({"PU28", "PU29", "PU31"}));
+  EXPECT_EQ(won["unlocked"], 13);
+  EXPECT_EQ(won["recordedStars"], 3);
+  ASSERT_EQ(won["trace"].size(), 8u);
+  EXPECT_EQ(won["trace"][0]["time"], 0.0);
+  const auto lost = nlohmann::json::parse(b.lines[1]);
+  EXPECT_EQ(lost["won"], false);
+  EXPECT_EQ(lost["title"], "PU13");
+  EXPECT_EQ(lost["subtitle"], "PU14");
+  EXPECT_EQ(lost["unlocked"], 12);
+  EXPECT_EQ(lost["recordedStars"], 0);
+
+  const Result alone = RunTool("--level 12 --program " + win + " --trace");
+  ASSERT_EQ(alone.lines.size(), 1u);
+  for (const char* key : {"won", "stars", "title", "subtitle", "goals", "unlocked", "recordedStars"}) won.erase(key);
+  EXPECT_EQ(won, nlohmann::json::parse(alone.lines[0]));
+}
+
+// What the scene would not take is refused before anything runs: a block the level's
+// palette does not offer, on the guided first level a block its guide does not ask
+// for, and there a program that stops before the guided blocks, for play stays off.
+TEST(PuzzleToolTest, AFullRunRefusesWhatTheSceneWouldNotTake) {
+  struct Case {
+    std::string arguments, input, problem;
+  };
+  const Case cases[] = {
+      {"--level 3 --program Up,AirAttack --full", "",
+       "block 2 <AirAttack> is refused: the palette of level 3 has no air attack"},
+      {"--level 1 --program Up,Left --full", "", "block 2 <Left> is refused: the guided level 1 asks for <Up> there"},
+      {"--level 1 --program Up,Up,Left,Up,Up --full", "",
+       "block 5 <Up> is refused: the guided level 1 takes no more blocks"},
+      {"--level 1 --program Up,Up --full", "",
+       "the guided level 1 plays only once its 4 guided blocks are in the program"},
+      {"--level 5 --batch --full", "Up\nUp,AirAttack\n", "line 2: block 2 <AirAttack> is refused"},
+      {"--level 6 --program Up --full --full", "", "--full is given more than once"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.arguments);
+    const Result r = RunTool(c.arguments, c.input);
+    EXPECT_EQ(r.exitCode, 2);
+    EXPECT_TRUE(r.lines.empty());
+    EXPECT_NE(r.errors.find(c.problem), std::string::npos) << r.errors;
+  }
+  EXPECT_EQ(RunTool("--level 3 --program Up,AirAttack").exitCode, 0) << "the ground alone has no palette";
+}
+
 }  // namespace
