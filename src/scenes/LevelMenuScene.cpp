@@ -117,26 +117,23 @@ void BuildStrip(GameObject* canvas) {
   for (int r = 0; r < 4; ++r) BuildRegion(strip, *parent, r);
 }
 
-// The arrow takes the finger over its round button; its figure, drawn pointing right,
-// is mirrored for the left one.
+// The arrow's figure takes the finger over its round button; drawn pointing right, it is
+// mirrored for the left one.
 void BuildArrow(GameObject* canvas, const char* name, bool isRight) {
   const float x = isRight ? -Layout::kArrowInset : Layout::kArrowInset;
-  const Vec2 size{LevelMenuScene::ARROW_SIZE, LevelMenuScene::ARROW_SIZE};
-  Engine::Image* area = AddImage(canvas, name,
-                                 {.anchor = isRight ? Anchor::RIGHT : Anchor::LEFT,
-                                  .position = {x, Layout::kStripY},
-                                  .size = size,
-                                  .pivot = kCentre},
-                                 {.color = Palette::WHITE.WithAlpha(0), .raycastTarget = true});
-  GameObject& object = area->gameObject();
+  Engine::Figure* figure = AddFigure(canvas, name,
+                                     {.anchor = isRight ? Anchor::RIGHT : Anchor::LEFT,
+                                      .position = {x, Layout::kStripY},
+                                      .size = {LevelMenuScene::ARROW_SIZE, LevelMenuScene::ARROW_SIZE},
+                                      .pivot = kCentre},
+                                     LevelMenuScene::ARROW_FIGURE, {.raycastTarget = true});
+  GameObject& object = figure->gameObject();
+  if (!isRight) object.transform.localScale.x = -1;
   auto* arrow = object.AddComponent<PuzzleLevelMenu::ArrowScript>();
   arrow->isRight = isRight;
   arrow->myClickable = object.AddComponent<ClickableObjectScript>();
-  Engine::Figure* figure =
-      AddFigure(&object, std::string(name) + "Art", {.size = size, .pivot = kCentre}, LevelMenuScene::ARROW_FIGURE);
-  if (!isRight) figure->gameObject().transform.localScale.x = -1;
   arrow->mySkel = figure;
-  arrow->mySkelFader = figure->gameObject().AddComponent<SkeletonFaderScript>();
+  arrow->mySkelFader = object.AddComponent<SkeletonFaderScript>();
 }
 
 void BuildBars(GameObject* canvas) {

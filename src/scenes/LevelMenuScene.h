@@ -36,8 +36,8 @@ class LevelMenuScene {
   static constexpr const char* STRIP = "Regions";
   static constexpr const char* ARROW_LEFT = "ArrowLeft";
   static constexpr const char* ARROW_RIGHT = "ArrowRight";
-  static constexpr const char* REGION_TEXT = "RegionName";
-  static constexpr const char* COMPLETED_TEXT = "CompletedLevels";
+  static constexpr const char* REGION_TEXT = "RegionText";
+  static constexpr const char* COMPLETED_TEXT = "CompletedText";
 
   // A region's picture, by the region's number (0 Plateau to 3 Mountain), and its object.
   struct RegionArt {

@@ -33,13 +33,15 @@ using Engine::Vec2;
 // the music switch on the upper right corner.
 namespace Layout {
 // The dragon's origin is the ground between its feet; at scale 1 it is about 620 x 700.
-constexpr Placement kDragon{.anchor = Anchor::BOTTOM, .position = {0, 390}, .size = {620, 700}, .pivot = Vec2{0.5f, 0}};
+// It stands just over the cards, low enough for its horns to clear the top of a 19.5:9
+// screen, which leaves it 886 units.
+constexpr Placement kDragon{.anchor = Anchor::BOTTOM, .position = {0, 375}, .size = {620, 700}, .pivot = Vec2{0.5f, 0}};
 // The tap area covers the body and the head, from the dragon's centre.
 constexpr Vec2 kDragonTapArea{0, -20};
 constexpr Vec2 kDragonTapSize{460, 620};
 
 // The cards' origin is the centre of the middle one.
-constexpr Placement kActivityMenu{.anchor = Anchor::BOTTOM, .position = {0, 210}, .size = {1560, 330}};
+constexpr Placement kActivityMenu{.anchor = Anchor::BOTTOM, .position = {0, 195}, .size = {1560, 330}};
 constexpr float kCardX[3] = {-560, 0, 560};
 constexpr Vec2 kCard{440, 330};
 // A card's label stands on its plate, under the picture.
