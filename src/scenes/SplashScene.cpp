@@ -35,7 +35,7 @@ namespace Layout {
 // The dragon's origin is the ground between its feet; at scale 1 it is about 620 x 700.
 // It stands just over the cards, low enough for its horns to clear the top of a 19.5:9
 // screen, which leaves it 886 units.
-constexpr Placement kDragon{.anchor = Anchor::BOTTOM, .position = {0, 375}, .size = {620, 700}, .pivot = Vec2{0.5f, 0}};
+constexpr Placement kDragon{.anchor = Anchor::BOTTOM, .position = {0, 355}, .size = {620, 700}, .pivot = Vec2{0.5f, 0}};
 // The tap area covers the body and the head, from the dragon's centre.
 constexpr Vec2 kDragonTapArea{0, -20};
 constexpr Vec2 kDragonTapSize{460, 620};

@@ -35,6 +35,7 @@
 #include "scenes/ControlsBuilder.h"
 #include "scenes/FreeModeScene.h"
 #include "scenes/SceneList.h"
+#include "shell/SceneManager.h"
 #include "shell/SceneObjectName.h"
 #include "shell/StateControllerScript.h"
 #include "signalling/HFSoundPlayerScript.h"
@@ -251,6 +252,26 @@ TEST_F(FreeModeSceneTest, TheMusicButtonSilencesTheThemeAndBringsItBack) {
   EXPECT_TRUE(speaker.IsSounding("playTheme"));
   EXPECT_EQ(speaker.SoundsOf("playTheme").size(), 2u) << "the theme starts again from its beginning";
   EXPECT_THAT(SignalCodes(), ElementsAre("29")) << "the music button is no action";
+}
+
+// The back key leaves the way the home button does: a latched action hears the stop
+// first, and the app goes back to the main menu instead of quitting.
+TEST_F(FreeModeSceneTest, TheBackKeyStopsALatchedActionAndLeadsToTheMainMenu) {
+  OpenReady();
+  SelectTab(Category::Actions);
+  pointer.Hold(FreeModeScene::ButtonName(Action::Attack), 1.5);
+  ASSERT_TRUE(Button(Action::Attack).IsPressed()) << "latched";
+  const std::vector<std::string> before = SignalCodes();
+  ASSERT_NE(before.back(), "05");
+
+  pointer.Back();
+  std::vector<std::string> after = before;
+  after.push_back("05");
+  EXPECT_EQ(SignalCodes(), after);
+  ASSERT_TRUE(harness.RunUntil(
+      [] { return Tarnvale::SceneManager::CurrentSceneName() == SceneObjectName::SPLASH_SCENE_NAME; }, 180));
+  EXPECT_FALSE(Engine::Platform::QuitRequested());
+  EXPECT_EQ(SignalCodes(), after) << "nothing more went to the toy";
 }
 
 // What a screen shape does to the scene, and the floors of the layout on it.
