@@ -161,25 +161,34 @@ BENCHMARK(BM_DrawBusyFrameSoftware1080p)->Unit(benchmark::kMillisecond);
 
 // A scene of the app as the child sees it: Free Mode with a button held (the developer's
 // --hold presses it once the screen is ready) 0.75 s into its loading, the ring half
-// full and the dragon lit.
+// full and the dragon lit; the main menu after its dragon's roar; the level menu on the
+// desert, eight levels unlocked, with stars and padlocks, its levels all in.
 void BM_DrawScene(benchmark::State& state, const char* scene) {
   Tarnvale::Scenes::RegisterScenes();
   auto options = Offscreen(1920, 1080);
-  options.hold = Tarnvale::Scenes::FreeModeScene::ButtonName(Tarnvale::Scenes::FreeModeScene::Action::Up);
+  const bool freeMode = std::string(scene) == Tarnvale::SceneObjectName::FREE_MODE_SCENE_NAME;
+  if (freeMode) options.hold = Tarnvale::Scenes::FreeModeScene::ButtonName(Tarnvale::Scenes::FreeModeScene::Action::Up);
   Engine::Sdl::DesktopApp app(options);
-  Engine::Prefs::SetInt(Tarnvale::StateControllerScript::FREE_MODE_TUTORIAL, 1);
+  using Tarnvale::StateControllerScript;
+  Engine::Prefs::SetInt(StateControllerScript::FREE_MODE_TUTORIAL, 1);
+  StateControllerScript::SetMaxUnlockedLevel(8);
+  for (int level = 4; level <= 7; ++level) StateControllerScript::SetLevelStar(level, 1 + level % 3);
   app.Start(scene);
   constexpr Engine::Ticks kFrame = Engine::kTicksPerSecond / 60;
-  const auto held = [&] {
-    Engine::GameObject* button = Engine::GameObject::Find(options.hold);
-    return button && button->GetComponent<Tarnvale::FreeMode::ActionScript>()->IsPressed();
-  };
-  for (int i = 0; i < 600 && !held(); ++i) app.StepBy(kFrame);
-  if (!held()) {
-    state.SkipWithError("the button was never pressed");
-    return;
+  if (freeMode) {
+    const auto held = [&] {
+      Engine::GameObject* button = Engine::GameObject::Find(options.hold);
+      return button && button->GetComponent<Tarnvale::FreeMode::ActionScript>()->IsPressed();
+    };
+    for (int i = 0; i < 600 && !held(); ++i) app.StepBy(kFrame);
+    if (!held()) {
+      state.SkipWithError("the button was never pressed");
+      return;
+    }
+    for (int i = 0; i < 45; ++i) app.StepBy(kFrame);
+  } else {
+    for (int i = 0; i < 4 * 60; ++i) app.StepBy(kFrame);  // the openings are over by then
   }
-  for (int i = 0; i < 45; ++i) app.StepBy(kFrame);
   for (auto _ : state) {
     state.PauseTiming();
     app.StepBy(kFrame);  // the frame loop draws too; what is timed is the drawing alone
@@ -192,6 +201,10 @@ void BM_DrawScene(benchmark::State& state, const char* scene) {
   state.SetLabel(app.GetWindow().RendererName());
 }
 BENCHMARK_CAPTURE(BM_DrawScene, FreeMode, Tarnvale::SceneObjectName::FREE_MODE_SCENE_NAME)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_DrawScene, SplashScene, Tarnvale::SceneObjectName::SPLASH_SCENE_NAME)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_DrawScene, PuzzleLevelMenu, Tarnvale::SceneObjectName::PUZZLE_LEVEL_SCENE_NAME)
     ->Unit(benchmark::kMillisecond);
 
 void BM_StartUpToFirstDrawnFrame(benchmark::State& state) {
