@@ -1,8 +1,8 @@
 // A child's whole journey through the app as it starts, in one run on the harness at
 // 60 Hz, with the progress kept in a store file: the main menu and its dragon's roar,
-// the level menu with only the first level open, the first puzzles solved one after the
-// other with "next", back in the level menu with the stars and the region's count, home,
-// Free Mode and back, Sequence Mode and back. At the end the file, opened afresh, holds
+// the level menu with only the first level open, the plateau's five puzzles solved one
+// after the other with "next", back in the level menu on the desert, the plateau with
+// its stars and its count, home, Free Mode and back, Sequence Mode and back. At the end the file, opened afresh, holds
 // exactly the progress made on the way.
 //
 // The journey addresses what the child touches by the names a script uses (the palette's
@@ -50,7 +50,7 @@ using Tarnvale::Scenes::SplashScene;
 using testing::ElementsAre;
 
 // A level, a program that wins it (found with the command-line tool) and the stars the
-// program earns there.
+// program earns there (levels 1 to 3 are not rated).
 struct Solved {
   int level;
   std::vector<const char*> program;
@@ -61,6 +61,7 @@ const std::vector<Solved> kLevels = {
     {2, {"Up", "Right", "Up", "Up", "Up"}, 0},
     {3, {"Up", "Left", "Up", "Left", "Up"}, 0},
     {4, {"Up", "Right", "Up", "Up", "Left", "Up"}, 3},
+    {5, {"Right", "Left", "Left", "Up", "Up", "Right", "Up", "Right", "Up"}, 2},  // 9 blocks: two stars
 };
 
 class JourneyTest : public LevelMenuFixture {
@@ -91,13 +92,17 @@ class JourneyTest : public LevelMenuFixture {
     if (GameObject::Find(name)) TapWhenReady(name);
   }
 
-  // The level on screen, played with its program; the end popup's next button leads on,
-  // the home button back to the level menu.
-  void Play(const Solved& solved, const char* leaveBy) {
+  // The level on screen, played with its program and left with the end popup's next.
+  void Play(const Solved& solved) {
     SCOPED_TRACE("level " + std::to_string(solved.level));
     ASSERT_EQ(StateControllerScript::GetCurrentLevel(), solved.level);
     if (!Tarnvale::PuzzleMode::GameControllerScript::HasInstance()) {
-      PassThroughPuzzle(solved, leaveBy);
+      // What the scene's end would store, and where its next button would lead.
+      ++passedThrough;
+      if (GameInfo::IsLevelWithPoint(solved.level)) StateControllerScript::SetLevelStar(solved.level, solved.stars);
+      StateControllerScript::SetMaxUnlockedLevel(solved.level + 1);
+      StateControllerScript::SetCurrentLevel(solved.level + 1);
+      SceneManager::ChangeScene(SceneObjectName::PUZZLE_MODE_SMALL_SCENE_NAME, 0);
       return;
     }
     TapIfShown("PopupConfirm");  // the level's introduction, where it has one
@@ -108,16 +113,17 @@ class JourneyTest : public LevelMenuFixture {
       harness.RunSeconds(0.5);
     }
     TapWhenReady("PlayButton");
-    TapWhenReady(leaveBy);
+    TapWhenReady("PopupNext");
   }
-  void PassThroughPuzzle(const Solved& solved, const char* leaveBy) {
-    ++passedThrough;
-    if (GameInfo::IsLevelWithPoint(solved.level)) StateControllerScript::SetLevelStar(solved.level, solved.stars);
-    StateControllerScript::SetMaxUnlockedLevel(solved.level + 1);
-    const bool next = std::string(leaveBy) == "PopupNext";
-    if (next) StateControllerScript::SetCurrentLevel(solved.level + 1);
-    SceneManager::ChangeScene(
-        next ? SceneObjectName::PUZZLE_MODE_SMALL_SCENE_NAME : SceneObjectName::PUZZLE_LEVEL_SCENE_NAME, 0);
+  // The level on screen left unplayed, by its home button.
+  void LeaveLevel() {
+    if (!Tarnvale::PuzzleMode::GameControllerScript::HasInstance()) {
+      ++passedThrough;
+      SceneManager::ChangeScene(SceneObjectName::PUZZLE_LEVEL_SCENE_NAME, 0);
+      return;
+    }
+    TapIfShown("PopupConfirm");
+    TapWhenReady(SceneObjectName::HOME_BUTTON);
   }
 
   // An activity visited from the main menu: its introduction closed on the first visit,
@@ -166,20 +172,30 @@ TEST_F(JourneyTest, FromTheMainMenuThroughTheFirstPuzzlesAndBothActivitiesThePro
   EXPECT_TRUE(Button(1).IsButtonEnabled());
   for (int level = 2; level <= 5; ++level) EXPECT_FALSE(Button(level).IsButtonEnabled()) << level;
 
-  // Levels 1 to 4, each won and left with next; the last one home to the level menu.
+  // Levels 1 to 5, each won and left with next; level 6 opens, and its home button
+  // leads to the level menu, which follows the progress into the Desert.
   TapWhenReady("1");
-  for (std::size_t i = 0; i < kLevels.size(); ++i) {
+  for (const Solved& solved : kLevels) {
     ASSERT_TRUE(RunUntilScene(SceneObjectName::PUZZLE_MODE_SMALL_SCENE_NAME));
-    const bool last = i + 1 == kLevels.size();
-    Play(kLevels[i], last ? SceneObjectName::HOME_BUTTON : "PopupNext");
+    Play(solved);
     if (HasFatalFailure()) return;
   }
+  ASSERT_TRUE(RunUntilScene(SceneObjectName::PUZZLE_MODE_SMALL_SCENE_NAME));
+  ASSERT_EQ(StateControllerScript::GetCurrentLevel(), 6);
+  LeaveLevel();
   ASSERT_TRUE(RunUntilScene(SceneObjectName::PUZZLE_LEVEL_SCENE_NAME));
   harness.RunSeconds(3);
-  EXPECT_EQ(Header(), "THE PLATEAU 4/5");
+  EXPECT_EQ(Header(), "THE DESERT 0/5");
+  EXPECT_TRUE(Button(6).IsButtonEnabled());
+  for (int level = 7; level <= 10; ++level) EXPECT_FALSE(Button(level).IsButtonEnabled()) << level;
+  // Back on the Plateau, every level is won, with the stars each earned.
+  TapWhenReady(kLeftArrow);
+  harness.RunSeconds(3);
+  EXPECT_EQ(Header(), "THE PLATEAU 5/5");
   for (int level = 1; level <= 5; ++level) EXPECT_TRUE(Button(level).IsButtonEnabled()) << level;
+  EXPECT_THAT(Stars(3), ElementsAre("", "", "")) << "not rated";
   EXPECT_THAT(Stars(4), ElementsAre("earned", "earned", "earned"));
-  EXPECT_THAT(Stars(5), ElementsAre("empty", "empty", "empty"));
+  EXPECT_THAT(Stars(5), ElementsAre("earned", "earned", "empty"));
 
   // Home to the main menu, which roars at once now; then both activities and back.
   TapWhenReady(SceneObjectName::HOME_BUTTON);
@@ -195,9 +211,10 @@ TEST_F(JourneyTest, FromTheMainMenuThroughTheFirstPuzzlesAndBothActivitiesThePro
 
   // The app's next run reads the file afresh.
   Engine::MemoryStore::Entries expected = {
-      {StateControllerScript::CURRENT_LEVEL, 4},
-      {StateControllerScript::MAX_UNLOCKED_LEVEL, 5},
+      {StateControllerScript::CURRENT_LEVEL, 6},
+      {StateControllerScript::MAX_UNLOCKED_LEVEL, 6},
       {std::string(StateControllerScript::LEVEL_STAR) + "4", 3},
+      {std::string(StateControllerScript::LEVEL_STAR) + "5", 2},
       {StateControllerScript::FREE_MODE_TUTORIAL, 1},
   };
   if (sequenceMode) expected[StateControllerScript::SEQUENCE_MODE_TUTORIAL] = 1;
