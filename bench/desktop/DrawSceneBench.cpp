@@ -124,6 +124,22 @@ Pose PuzzleRun(int level, const char* blocks) {
           }};
 }
 
+// A menu after its opening (the main menu's roar, the level menu's levels all in), four
+// seconds on; the level menu on the desert, eight levels unlocked, with stars and padlocks.
+Pose MenuSettled() {
+  return {.options = nullptr,
+          .beforeStart =
+              [] {
+                using Tarnvale::StateControllerScript;
+                StateControllerScript::SetMaxUnlockedLevel(8);
+                StateControllerScript::SetCurrentLevel(8);
+                for (int level = 4; level <= 7; ++level) StateControllerScript::SetLevelStar(level, 1 + level % 3);
+              },
+          .ready = [] { return true; },
+          .framesAfterReady = 4 * 60,
+          .act = nullptr};
+}
+
 bool FreeModeButtonHeld() {
   GameObject* button =
       GameObject::Find(Tarnvale::Scenes::FreeModeScene::ButtonName(Tarnvale::Scenes::FreeModeScene::Action::Up));
@@ -154,6 +170,8 @@ const std::map<std::string, Pose>& Poses() {
        PuzzleRun(7, "Right,Up,Left,Up,Left,Up,Right,AirAttack")},
       {Tarnvale::SceneObjectName::PUZZLE_MODE_SCENE_NAME,
        PuzzleRun(19, "Up,Up,Right,AirAttack,Left,Up,Left,AirAttack,Up,Left,Left,AirAttack,Left,AirAttack")},
+      {Tarnvale::SceneObjectName::SPLASH_SCENE_NAME, MenuSettled()},
+      {Tarnvale::SceneObjectName::PUZZLE_LEVEL_SCENE_NAME, MenuSettled()},
       {kBusyScene,
        {.options = nullptr,
         .beforeStart = [] { Engine::Resources::SetRoots({BenchAssets()}); },

@@ -11,10 +11,12 @@
 #include "engine/storage/Prefs.h"
 #include "modes/puzzle/GameInfo.h"
 #include "scenes/ActivityServices.h"
+#include "scenes/DevelopmentStore.h"
 #include "scenes/GalleryScene.h"
 #include "scenes/PuzzleProgramHand.h"
 #include "scenes/PuzzleProgramRunner.h"
 #include "shell/LocalizationManager.h"
+#include "shell/SceneObjectName.h"
 #include "shell/StateControllerScript.h"
 #include "shell/TextKeys.h"
 #include "signalling/HeadphoneControllerScript.h"
@@ -109,13 +111,26 @@ Engine::Sdl::AppSettings DesktopSettings() {
       // The monitor's object in every scene that guards the sound path.
       .headsetNoticeObject = Scenes::ActivityServices::HEADPHONE_CONTROLLER_NAME,
       .headsetNoticeHandler = HeadphoneControllerScript::STATE_CHANGE_HANDLER,
-      .startScene = Scenes::GalleryScene::NAME,
+      // As a child meets it.
+      .startScene = SceneObjectName::SPLASH_SCENE_NAME,
       .about = "Tarnvale, the companion app of the toy dragon. It needs a display and a loudspeaker.\n",
       .options = {{.name = "--gallery",
                    .valueName = "",
-                   .help = "start the figure gallery (the default start screen)",
+                   .help = "start the figure gallery",
                    .apply = [](const std::string&, DesktopOptions& options) -> Problem {
                      options.scene = Scenes::GalleryScene::NAME;
+                     return std::nullopt;
+                   }},
+                  // Seeding the progress is for developers, so it makes a development run.
+                  {.name = "--store",
+                   .valueName = "KEY=VALUE",
+                   .help = "write KEY=VALUE into the progress store first (again for more; a development run)",
+                   .apply = [](const std::string& value, DesktopOptions& options) -> Problem {
+                     auto entry = Scenes::DevelopmentStore::Parse(value);
+                     if (!entry)
+                       return "--store needs KEY=VALUE with a whole number, e.g. MaxLevel=8, not '" + value + "'";
+                     Scenes::DevelopmentStore::Ask(std::move(*entry));
+                     options.development = true;
                      return std::nullopt;
                    }},
                   LevelOption(puzzle),

@@ -2,9 +2,12 @@
 
 #include "engine/core/Scene.h"
 #include "scenes/FreeModeScene.h"
+#include "scenes/LevelMenuScene.h"
 #include "scenes/PuzzleScene.h"
+#include "scenes/QuickStartScene.h"
 #include "scenes/SceneBasics.h"
 #include "scenes/SequenceModeScene.h"
+#include "scenes/SplashScene.h"
 
 namespace Tarnvale::Scenes {
 
@@ -15,6 +18,9 @@ void RegisterAppScenes() {
   SequenceModeScene::Register();
   FreeModeScene::Register();
   PuzzleScene::Register();
+  SplashScene::Register();
+  LevelMenuScene::Register();
+  QuickStartScene::Register();
 }
 
 }  // namespace Tarnvale::Scenes

@@ -7,6 +7,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/world/Camera.h"
 #include "engine/world/PhysicsRaycaster.h"
+#include "scenes/DevelopmentStore.h"
 #include "scenes/kit/SceneKit.h"
 #include "shell/OverlayCanvasScript.h"
 #include "shell/StateControllerScript.h"
@@ -40,6 +41,8 @@ Engine::GameObject* SceneBasics::BuildOverlayCanvas(float faderTime) {
 }
 
 void SceneBasics::BuildSceneFrame() {
+  // Before anything of the scene reads the progress.
+  DevelopmentStore::WritePending();
   BuildStartUpObject();
   BuildMainCamera();
   BuildOverlayCanvas();

@@ -1,7 +1,7 @@
-// The floors of the layout that every screen of the app holds, as checks for scene
-// tests: every button or block a child needs on screen, large enough, uncovered and
-// clear of the others; no text drawn smaller than a young reader can take in. Sizes are
-// in units of the reference canvas (and, for texts, screen pixels too).
+// The floors of the layout that every screen of the app holds, on every screen shape, as
+// checks for the scene tests: each button a child needs is on screen, large enough, not
+// covered (a press at its centre reaches it) and apart from the others; no text is drawn
+// smaller than a young reader can take in. Sizes are in units of the reference canvas.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -26,8 +26,9 @@ inline constexpr float kSmallestTextPixels = 14;
 
 inline Engine::RectTransform& RectNamed(const std::string& name) {
   Engine::GameObject* object = Engine::GameObject::Find(name);
-  if (!object) throw std::runtime_error("no active object " + name);
-  return *object->GetComponent<Engine::RectTransform>();
+  auto* rect = object ? object->GetComponent<Engine::RectTransform>() : nullptr;
+  if (!rect) throw std::runtime_error("no active UI object " + name);
+  return *rect;
 }
 
 // A press at the object's centre would reach it.
@@ -38,20 +39,20 @@ inline bool TakesTheFinger(const std::string& name) {
   return false;
 }
 
-// Every one of them on screen, large enough, with nothing over its centre, and none
-// overlapping another.
-inline void ExpectButtonsWithinTheFloors(const std::vector<std::string>& names) {
-  ASSERT_FALSE(names.empty());
-  const Engine::Canvas& canvas = *Engine::Canvas::RootOf(RectNamed(names.front()).gameObject());
-  const Engine::Vec2 size = canvas.Size();
+// Every button named: within its canvas, at least `smallestSide` on its shorter side,
+// with nothing over its centre, and none overlapping another.
+inline void ExpectButtonsWithinTheFloors(const std::vector<std::string>& names,
+                                         float smallestSide = kSmallestButtonSide) {
   std::vector<Engine::Rect> rects;
   for (const std::string& name : names) {
-    const Engine::Rect r = RectNamed(name).CanvasRect();
+    const Engine::RectTransform& rect = RectNamed(name);
+    const Engine::Vec2 size = Engine::Canvas::RootOf(rect.gameObject())->Size();
+    const Engine::Rect r = rect.CanvasRect();
     EXPECT_GE(r.x, 0) << name;
     EXPECT_GE(r.y, 0) << name;
     EXPECT_LE(r.x + r.width, size.x + 0.01f) << name;
     EXPECT_LE(r.y + r.height, size.y + 0.01f) << name;
-    EXPECT_GE(std::min(r.width, r.height), kSmallestButtonSide) << name;
+    EXPECT_GE(std::min(r.width, r.height), smallestSide) << name;
     EXPECT_TRUE(TakesTheFinger(name)) << name << " is covered";
     for (std::size_t i = 0; i < rects.size(); ++i) {
       const Engine::Rect& o = rects[i];
@@ -62,15 +63,21 @@ inline void ExpectButtonsWithinTheFloors(const std::vector<std::string>& names) 
   }
 }
 
-// Every text of the screen that says something, at the size it is drawn.
-inline void ExpectTextsWithinTheFloors() {
+// The size a text is drawn at, in units of the reference canvas.
+inline float DrawnTextSize(Engine::Text& text) {
+  auto* rect = text.GetComponent<Engine::RectTransform>();
+  const float scale = rect->CanvasRect().height / rect->Size().y;
+  return static_cast<float>(text.ComputeLayout().fontSize) * scale;
+}
+
+// Every text of the screen that says something, at the size it is drawn: at least
+// `smallest` units and never below the pixels a screen can show clearly.
+inline void ExpectTextsWithinTheFloors(float smallest = kSmallestText) {
   for (Engine::Graphic* g : Engine::Canvas::GraphicsInDrawOrder()) {
     auto* text = dynamic_cast<Engine::Text*>(g);
     if (!text || text->DisplayedText().empty()) continue;
-    auto* rect = text->GetComponent<Engine::RectTransform>();
-    const float scale = rect->CanvasRect().height / rect->Size().y;
-    const float units = static_cast<float>(text->ComputeLayout().fontSize) * scale;
-    EXPECT_GE(units, kSmallestText) << text->gameObject().Name() << ": " << text->DisplayedText();
+    const float units = DrawnTextSize(*text);
+    EXPECT_GE(units, smallest) << text->gameObject().Name() << ": " << text->DisplayedText();
     EXPECT_GE(units * Engine::Canvas::RootOf(text->gameObject())->ScaleFactor(), kSmallestTextPixels)
         << text->gameObject().Name();
   }

@@ -2,6 +2,11 @@
 
 #include <algorithm>
 
+#include "menus/levelmenu/GameControllerScript.h"
+#include "menus/levelmenu/LevelButtonScript.h"
+#include "menus/levelmenu/RegionParentScript.h"
+#include "menus/splash/ActivityMenuScript.h"
+#include "menus/splash/GameControllerScript.h"
 #include "modes/controls/BackgroundDrawingScript.h"
 #include "modes/controls/BottomUiScript.h"
 #include "modes/controls/CategoriesScript.h"
@@ -67,6 +72,15 @@ const std::vector<Milestone>& Milestones::All() {
       Milestone::Of("ResetLevel", PuzzleMode::GameControllerScript::ResetLevel),
       Milestone::Of("RestartFire", PuzzleMode::GameControllerScript::RestartFire),
       Milestone::Of("NextLevel", PuzzleMode::EndLevelPopupPanelScript::NextLevel),
+      // The main menu: the dragon's roar once the checks have passed, the card chosen.
+      Milestone::Of("StartRoar", Splash::GameControllerScript::StartRoar),
+      Milestone::Of("ActivitySelected", Splash::ActivityMenuScript::ActivitySelected),
+      // The level menu: taps come in; an arrow paged to a region (named apart from the
+      // categories of the tabs), the strip arrived there; a level was chosen.
+      Milestone::Of("StartOpening", PuzzleLevelMenu::GameControllerScript::StartOpening),
+      Milestone::Of("Selected", PuzzleLevelMenu::RegionParentScript::Selected),
+      Milestone::Of("AppearLevels", PuzzleLevelMenu::RegionParentScript::AppearLevels),
+      Milestone::Of("LevelSelected", PuzzleLevelMenu::LevelButtonScript::LevelSelected),
   };
   return table;
 }

@@ -1,7 +1,7 @@
 // What the desktop backend is told of Tarnvale: its names and its title in the user's
 // language, its window's picture, where the headset's plug notices go, its start scene,
-// its own options (--gallery, and --level and --program for the puzzle scenes), and the
-// help text that lists every option of its command line.
+// its own options (--gallery, --store, and --level and --program for the puzzle scenes),
+// and the help text that lists every option of its command line.
 #include "app/DesktopSettings.h"
 
 #include <gtest/gtest.h>
@@ -18,9 +18,11 @@
 #include "engine/storage/Prefs.h"
 #include "scenes/ActivityServices.h"
 #include "scenes/ControllerDemoScene.h"
+#include "scenes/DevelopmentStore.h"
 #include "scenes/GalleryScene.h"
 #include "scenes/PuzzleProgramHand.h"
 #include "shell/LocalizationManager.h"
+#include "shell/SceneObjectName.h"
 #include "shell/StateControllerScript.h"
 #include "shell/TextKeys.h"
 #include "signalling/HeadphoneControllerScript.h"
@@ -35,7 +37,7 @@ TEST(DesktopSettingsTest, NamesTheWindowTheDataFolderAndTheStartScene) {
   const auto app = DesktopSettings();
   EXPECT_EQ(app.title, "Tarnvale");
   EXPECT_EQ(app.dataFolderName, "tarnvale");
-  EXPECT_EQ(app.startScene, Scenes::GalleryScene::NAME);
+  EXPECT_EQ(app.startScene, SceneObjectName::SPLASH_SCENE_NAME);
 }
 
 TEST(DesktopSettingsTest, TheHeadsetNoticesGoToTheMonitorOfTheAppsScenes) {
@@ -86,6 +88,32 @@ TEST(DesktopSettingsTest, GalleryStartsTheFigureGalleryAndTakesNoValue) {
   EXPECT_EQ(*wrong.error, "--gallery takes no value");
 }
 
+// Each --store asks for one entry, in order, and makes the run a development run; a
+// malformed one stops the command line with what is wrong.
+TEST(DesktopSettingsTest, StoreAsksForItsEntriesInOrderAndMakesADevelopmentRun) {
+  const auto options = DesktopSettings().options;
+  const auto r = DesktopOptions::Parse(
+      std::vector<std::string>{"--store", "MaxLevel=8", "--offscreen", "--store=LevelStar7=-2"}, options);
+  ASSERT_FALSE(r.error) << *r.error;
+  EXPECT_TRUE(r.options.development);
+  EXPECT_EQ(Scenes::DevelopmentStore::Pending(),
+            (std::vector<Scenes::DevelopmentStore::Entry>{{"MaxLevel", 8}, {"LevelStar7", -2}}));
+  Scenes::DevelopmentStore::Forget();
+
+  const auto plain = DesktopOptions::Parse(std::vector<std::string>{"--offscreen"}, options);
+  ASSERT_FALSE(plain.error) << *plain.error;
+  EXPECT_FALSE(plain.options.development);
+
+  for (const char* wrong : {"MaxLevel", "MaxLevel=", "=3", "MaxLevel=8x", "MaxLevel=2147483648", "Max Level=3"}) {
+    SCOPED_TRACE(wrong);
+    const auto bad = DesktopOptions::Parse(std::vector<std::string>{"--store", wrong}, options);
+    ASSERT_TRUE(bad.error);
+    EXPECT_EQ(*bad.error,
+              std::string("--store needs KEY=VALUE with a whole number, e.g. MaxLevel=8, not '") + wrong + "'");
+  }
+  EXPECT_TRUE(Scenes::DevelopmentStore::Pending().empty());
+}
+
 TEST(DesktopSettingsTest, HelpListsEveryOptionInTheAppsWords) {
   const std::string help = DesktopOptions::HelpText("tarnvale", DesktopSettings());
   EXPECT_EQ(help,
@@ -97,7 +125,8 @@ TEST(DesktopSettingsTest, HelpListsEveryOptionInTheAppsWords) {
             "  --size WxH          window size in pixels, e.g. 2340x1080 (default: the last run's, else 1280x720)\n"
             "  --fullscreen        fill the screen\n"
             "  --scene NAME        start the scene NAME\n"
-            "  --gallery           start the figure gallery (the default start screen)\n"
+            "  --gallery           start the figure gallery\n"
+            "  --store KEY=VALUE   write KEY=VALUE into the progress store first (again for more; a development run)\n"
             "  --level N           the level the puzzle scenes open: 1 to 20, 0 for the fallback level\n"
             "  --program P         drag the blocks P (Up,Up,Left) into the puzzle program, press play; "
             "--after counts from it\n"

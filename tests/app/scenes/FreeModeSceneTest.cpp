@@ -23,10 +23,8 @@
 #include "engine/core/Time.h"
 #include "engine/figure/Figure.h"
 #include "engine/storage/Prefs.h"
-#include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/RectTransform.h"
-#include "engine/ui/Text.h"
 #include "modes/controls/BackgroundDrawingScript.h"
 #include "modes/controls/CategoriesScript.h"
 #include "modes/controls/UpperUiScript.h"
@@ -37,6 +35,7 @@
 #include "scenes/ControlsBuilder.h"
 #include "scenes/FreeModeScene.h"
 #include "scenes/SceneList.h"
+#include "shell/SceneManager.h"
 #include "shell/SceneObjectName.h"
 #include "shell/StateControllerScript.h"
 #include "signalling/HFSoundPlayerScript.h"
@@ -45,12 +44,14 @@
 namespace {
 
 using Engine::GameObject;
+using Engine::Vec2;
 using Tarnvale::CategoriesScript;
 using Tarnvale::SceneObjectName;
 using Tarnvale::FreeMode::ActionScript;
 using Tarnvale::FreeMode::GameControllerScript;
 using Tarnvale::Scenes::ControlsBuilder;
 using Tarnvale::Scenes::FreeModeScene;
+using TestSupport::TakesTheFinger;
 using Action = FreeModeScene::Action;
 using Category = FreeModeScene::Category;
 using testing::ElementsAre;
@@ -256,6 +257,26 @@ TEST_F(FreeModeSceneTest, TheMusicButtonSilencesTheThemeAndBringsItBack) {
   EXPECT_THAT(SignalCodes(), ElementsAre("29")) << "the music button is no action";
 }
 
+// The back key leaves the way the home button does: a latched action hears the stop
+// first, and the app goes back to the main menu instead of quitting.
+TEST_F(FreeModeSceneTest, TheBackKeyStopsALatchedActionAndLeadsToTheMainMenu) {
+  OpenReady();
+  SelectTab(Category::Actions);
+  pointer.Hold(FreeModeScene::ButtonName(Action::Attack), 1.5);
+  ASSERT_TRUE(Button(Action::Attack).IsPressed()) << "latched";
+  const std::vector<std::string> before = SignalCodes();
+  ASSERT_NE(before.back(), "05");
+
+  pointer.Back();
+  std::vector<std::string> after = before;
+  after.push_back("05");
+  EXPECT_EQ(SignalCodes(), after);
+  ASSERT_TRUE(harness.RunUntil(
+      [] { return Tarnvale::SceneManager::CurrentSceneName() == SceneObjectName::SPLASH_SCENE_NAME; }, 180));
+  EXPECT_FALSE(Engine::Platform::QuitRequested());
+  EXPECT_EQ(SignalCodes(), after) << "nothing more went to the toy";
+}
+
 // What a screen shape does to the scene, and the floors of the layout on it.
 struct Shape {
   int width, height;
@@ -287,18 +308,18 @@ TEST_P(FreeModeShapeTest, TheBarsMoveThePiecesScaleAndTheFloorsHold) {
                                            ControlsBuilder::TUTORIAL_BUTTON, FreeModeScene::STOP_BUTTON,
                                            ControlsBuilder::TAB_MOVEMENTS,   ControlsBuilder::TAB_ENGINES,
                                            ControlsBuilder::TAB_ACTIONS,     ControlsBuilder::TAB_REACTIONS};
-  ExpectTextsWithinTheFloors();
+  TestSupport::ExpectTextsWithinTheFloors();
   for (Category category : {Category::Movements, Category::Engines, Category::Actions, Category::Reactions}) {
     SCOPED_TRACE(TabOf(category));
     if (category != Category::Movements) SelectTab(category);
     std::vector<std::string> names = always;
     for (Action a : ActionsOf(category)) names.push_back(FreeModeScene::ButtonName(a));
-    ExpectButtonsWithinTheFloors(names);
+    TestSupport::ExpectButtonsWithinTheFloors(names);
   }
   // A held button shows its action on the line: the longest name of the actions too.
   pointer.Press(FreeModeScene::ButtonName(Action::AvoidObstacle));
   harness.RunSeconds(0.5);
-  ExpectTextsWithinTheFloors();
+  TestSupport::ExpectTextsWithinTheFloors();
   pointer.Release();
 }
 
