@@ -158,16 +158,26 @@ PuzzleSearch::Hint PuzzleSearch::HintFor(std::span<const PuzzleActionType> progr
     if (model.State() == LevelState::LifeEnded) break;
     after.push_back(model);
   }
-  Hint hint;
-  for (std::size_t k = after.size(); k-- > 0;) {
-    const auto completion = CompleteBest(after[k], static_cast<int>(k));
-    if (!completion) continue;
-    hint.winnablePrefix = static_cast<int>(k);
-    if (!completion->empty()) hint.next = completion->front();
-    if (k < program.size()) hint.offending = static_cast<int>(k);
-    return hint;
+  const auto winnable = [&](std::size_t k) {
+    return Complete(after[k], static_cast<int>(k), Want::AnyWin).has_value();
+  };
+  // Every prefix of one that can win can win too: the longest is found by halving, and
+  // most often at once, as the whole program.
+  std::size_t longest = after.size() - 1;
+  if (!winnable(longest)) {
+    if (!winnable(0)) return {};  // nothing wins the level: there is nothing to point at
+    std::size_t lo = 0, hi = longest;
+    while (hi - lo > 1) {
+      const std::size_t mid = lo + (hi - lo) / 2;
+      (winnable(mid) ? lo : hi) = mid;
+    }
+    longest = lo;
   }
-  // Nothing wins the level: there is nothing to point at.
+  Hint hint;
+  hint.winnablePrefix = static_cast<int>(longest);
+  const auto completion = CompleteBest(after[longest], static_cast<int>(longest));
+  if (completion && !completion->empty()) hint.next = completion->front();
+  if (longest < program.size()) hint.offending = static_cast<int>(longest);
   return hint;
 }
 

@@ -116,4 +116,62 @@ TEST(PuzzleSearchTest, ThePaletteAndTheRatingFollowTheLevel) {
   EXPECT_FALSE(first.Judge(Program{}).won);
 }
 
+// A child who adds the hinted block each time, from an empty program, wins with three
+// stars and the fewest blocks; no hint on the way finds a block to take out, and once the
+// program wins there is nothing more to add. A goal level and two fire levels of the
+// other regions.
+TEST(PuzzleHintTest, FollowingTheHintFromAnEmptyProgramWinsWithThreeStars) {
+  for (int level : {5, 9, 17}) {
+    SCOPED_TRACE("level " + std::to_string(level));
+    PuzzleSearch search(level);
+    Program program;
+    while (!search.Judge(program).won) {
+      ASSERT_LT(program.size(), static_cast<std::size_t>(PuzzleSearch::ACTION_MAX)) << Shown(program);
+      const auto hint = search.HintFor(program);
+      EXPECT_EQ(hint.winnablePrefix, static_cast<int>(program.size()));
+      EXPECT_FALSE(hint.offending) << Shown(program);
+      ASSERT_TRUE(hint.next) << Shown(program);
+      program.push_back(*hint.next);
+    }
+    EXPECT_EQ(search.Judge(program).stars, 3) << Shown(program);
+    EXPECT_EQ(static_cast<int>(program.size()), *search.MinimumNumberOfStep() - 1) << Shown(program);
+    const auto done = search.HintFor(program);
+    EXPECT_FALSE(done.next);
+    EXPECT_FALSE(done.offending);
+  }
+}
+
+// A program that cannot win any more has its first block that no win can hold marked,
+// and the hint carries on the blocks before it. Trying every program that begins with
+// the blocks up to the marked one finds no win; with the blocks before it, some win.
+TEST(PuzzleHintTest, TheFirstBlockThatNoWinCanHoldIsMarked) {
+  struct Case {
+    int level;
+    Program program;
+    int offending;
+  };
+  const Case cases[] = {
+      // Turning on the spot while the fire spreads, until too few blocks are left.
+      {8, Program(16, A::Left), 10},
+      {5, Program(16, A::Right), 9},
+      // Into the burning forest and round on it: the fourth burn ends the life.
+      {6, {A::Up, A::Left, A::Up, A::Right, A::Up, A::Right, A::Up, A::Left, A::Right, A::Left, A::Right, A::Left}, 9},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE("level " + std::to_string(c.level) + ": " + Shown(c.program));
+    PuzzleSearch search(c.level);
+    const auto hint = search.HintFor(c.program);
+    ASSERT_EQ(hint.offending, c.offending);
+    EXPECT_EQ(hint.winnablePrefix, c.offending);
+    const auto at = c.program.begin() + c.offending;
+    EXPECT_FALSE(TryEveryProgram(search, Program(c.program.begin(), at + 1), PuzzleSearch::ACTION_MAX).fewest);
+    Program before(c.program.begin(), at);
+    EXPECT_TRUE(TryEveryProgram(search, before, PuzzleSearch::ACTION_MAX).fewest);
+    // The hinted block begins a win of the blocks before the marked one.
+    ASSERT_TRUE(hint.next);
+    before.push_back(*hint.next);
+    EXPECT_TRUE(TryEveryProgram(search, before, PuzzleSearch::ACTION_MAX).fewest);
+  }
+}
+
 }  // namespace
