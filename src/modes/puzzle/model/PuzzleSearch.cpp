@@ -80,10 +80,15 @@ int PuzzleSearch::StarsFor(int blocks, int hits) const {
 PuzzleSearch::Verdict PuzzleSearch::Judge(std::span<const PuzzleActionType> program) const {
   PuzzleModel model = opened_;
   model.Run(program);
+  return JudgeEnd(model, static_cast<int>(program.size()));
+}
+
+PuzzleSearch::Verdict PuzzleSearch::JudgeEnd(PuzzleModel model, int blocks) const {
+  model.EndRun();
   Verdict verdict;
   verdict.hits = model.Life();
-  verdict.won = !program.empty() && Wins(model);
-  if (verdict.won) verdict.stars = StarsFor(static_cast<int>(program.size()), model.Life());
+  verdict.won = blocks > 0 && Wins(model);
+  if (verdict.won) verdict.stars = StarsFor(blocks, model.Life());
   return verdict;
 }
 

@@ -3,8 +3,9 @@
 // field can reach, each state kept once (the first program to reach it is the shortest
 // one), so that every program of up to ACTION_MAX blocks is covered without running each
 // of them. Two states are the same when the rules will treat them alike from then on:
-// the dragon's tile, facing and hits, and how far each forest burns. The fire's shown
-// sides and the hits counted after the end of the life do not change what can follow.
+// the dragon's tile, facing and hits, and how far each forest burns. The side a fire is
+// shown coming from and the order in which the forests reached their stage change only
+// what the field shows; a run whose life has ended goes no further.
 //
 // On top of it the hint for a child's program: the longest prefix of it that can still
 // win, the block that carries that prefix on along a shortest win, and the block after
@@ -59,8 +60,12 @@ class PuzzleSearch {
   std::optional<int> MinimumNumberOfStep() const { return minimum_; }
   std::optional<int> IntermediateNumberOfStep() const { return intermediate_; }
 
+  // The level as it opens, before the first program.
+  const PuzzleModel& Opened() const { return opened_; }
   // A program run on the level as it opens.
   Verdict Judge(std::span<const PuzzleActionType> program) const;
+  // The end of a run whose `blocks` blocks have left the field as `model`.
+  Verdict JudgeEnd(PuzzleModel model, int blocks) const;
 
   // A shortest winning program, three stars preferred where the level gives them: the
   // shortest of those that earn three, else the shortest of all. None when no program of

@@ -18,7 +18,9 @@ namespace {
 using Tarnvale::Util;
 using Tarnvale::PuzzleMode::GameControllerScript;
 using Tarnvale::PuzzleMode::GameInfo;
+using Tarnvale::PuzzleMode::LevelState;
 using Tarnvale::PuzzleMode::PuzzleActionType;
+using Tarnvale::PuzzleMode::PuzzleModel;
 using Tarnvale::PuzzleMode::PuzzleSearch;
 using A = PuzzleActionType;
 using Program = PuzzleSearch::Program;
@@ -31,28 +33,32 @@ std::string Shown(const Program& program) {
   return text;
 }
 
-// Every program of up to `longest` blocks that begins with `prefix`, each run on its own
-// from the level's start: the fewest blocks of a win, and of a three-star win, among them.
+// Every program of up to `longest` blocks that begins with `prefix`, each one played on
+// the rules to its end and judged: the fewest blocks of a win, and of a three-star win,
+// among them. Programs that share their first blocks share the play of them.
 struct Exhaustive {
   std::optional<int> fewest;
   std::optional<int> fewestThreeStars;
 };
-Exhaustive TryEveryProgram(const PuzzleSearch& search, Program prefix, int longest) {
+Exhaustive TryEveryProgram(const PuzzleSearch& search, const Program& prefix, int longest) {
   Exhaustive found;
-  const std::function<void(Program&)> extend = [&](Program& program) {
-    const auto verdict = search.Judge(program);
-    const int size = static_cast<int>(program.size());
+  const std::function<void(const PuzzleModel&, int)> extend = [&](const PuzzleModel& model, int size) {
+    const auto verdict = search.JudgeEnd(model, size);
     if (verdict.won && (!found.fewest || size < *found.fewest)) found.fewest = size;
     if (verdict.won && verdict.stars == 3 && (!found.fewestThreeStars || size < *found.fewestThreeStars))
       found.fewestThreeStars = size;
-    if (size == longest) return;
+    if (size == longest || model.State() == LevelState::LifeEnded) return;
     for (A block : search.Palette()) {
-      program.push_back(block);
-      extend(program);
-      program.pop_back();
+      PuzzleModel next = model;
+      next.Step(block);
+      extend(next, size + 1);
     }
   };
-  extend(prefix);
+  PuzzleModel start = search.Opened();
+  start.Run(prefix);
+  if (start.State() == LevelState::LifeEnded) return found;
+  start.BeginRun();
+  extend(start, static_cast<int>(prefix.size()));
   return found;
 }
 
@@ -88,10 +94,11 @@ INSTANTIATE_TEST_SUITE_P(EveryLevel, LevelProofTest, testing::Range(0, GameInfo:
                          [](const auto& level) { return "Level" + std::to_string(level.param); });
 
 // The search keeps each state once; trying every program one by one must find no
-// shorter win, with or without three stars. A goal level (four blocks to choose from)
-// and two fire levels (five), up to the length of their shortest win.
+// shorter win, with or without three stars. A goal level (four blocks to choose from),
+// two fire levels of the small ground and one of the big ground (five), up to the length
+// of their shortest win: 390,625 programs of eight blocks on level 11.
 TEST(PuzzleSearchTest, TryingEveryProgramFindsNoShorterWin) {
-  for (int level : {4, 8, 6}) {
+  for (int level : {4, 8, 6, 11}) {
     PuzzleSearch search(level);
     const auto fewest = search.FewestBlocksToWin();
     ASSERT_TRUE(fewest) << "level " << level;
