@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <fstream>
 #include <sstream>
@@ -111,6 +112,37 @@ TEST(PuzzleToolTest, BatchRunsEveryLineOnAFreshLevel) {
   EXPECT_EQ(nlohmann::json::parse(r.lines[1])["tile"], 6);
 }
 
+// What --solve prints runs as it says: on level 6 seven blocks put out the fire without a
+// burn, one fewer than three stars allow; level 1 has no stars and ends on its goal.
+TEST(PuzzleToolTest, SolvePrintsAShortestWinningProgram) {
+  const Result fire = RunTool("--solve --level 6");
+  ASSERT_EQ(fire.exitCode, 0) << fire.errors;
+  ASSERT_EQ(fire.lines.size(), 1u);
+  const auto solved = nlohmann::json::parse(fire.lines[0]);
+  EXPECT_EQ(solved["level"], 6);
+  EXPECT_EQ(solved["blocks"], 7);
+  EXPECT_EQ(solved["stars"], 3);
+  EXPECT_EQ(solved["life"], 0);
+  EXPECT_EQ(solved["minimumNumberOfStep"], 8);
+  EXPECT_GT(solved["states"].get<int>(), 0);
+  const std::string program = solved["program"];
+  EXPECT_EQ(std::count(program.begin(), program.end(), ',') + 1, 7) << program;
+  const Result run = RunTool("--level 6 --program " + program);
+  ASSERT_EQ(run.lines.size(), 1u) << run.errors;
+  const auto field = nlohmann::json::parse(run.lines[0]);
+  EXPECT_EQ(field["state"], "SequenceEnded");
+  EXPECT_EQ(field["fireCount"], 0);
+  EXPECT_EQ(field["life"], 0);
+
+  const Result goal = RunTool("--solve --level 1");
+  ASSERT_EQ(goal.exitCode, 0) << goal.errors;
+  ASSERT_EQ(goal.lines.size(), 1u);
+  const auto path = nlohmann::json::parse(goal.lines[0]);
+  EXPECT_EQ(path["program"], "Up,Up,Left,Up");
+  EXPECT_EQ(path["stars"], 0);
+  EXPECT_FALSE(path.contains("minimumNumberOfStep"));
+}
+
 TEST(PuzzleToolTest, BadProgramsAndArgumentsRunNothing) {
   struct Case {
     std::string arguments, input, problem;
@@ -133,6 +165,12 @@ TEST(PuzzleToolTest, BadProgramsAndArgumentsRunNothing) {
       {"--level 1 --program Up --program Left", "", "--program is given more than once"},
       {"--level 1 --batch --batch", "Up\n", "--batch is given more than once"},
       {"--level 1 --program Up --trace --trace", "", "--trace is given more than once"},
+      {"--solve --level 21", "", "there is no level 21 to solve: the levels are 1 to 20, and 0 the fallback level"},
+      {"--solve --level -1", "", "there is no level -1 to solve"},
+      {"--solve", "", "--level is missing"},
+      {"--solve --level 6 --program Up", "", "--solve takes --level alone"},
+      {"--solve --level 6 --batch", "Up\n", "--solve takes --level alone"},
+      {"--solve --level 6 --trace", "", "--solve takes --level alone"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.arguments);
