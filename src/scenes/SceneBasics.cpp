@@ -7,6 +7,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/world/Camera.h"
 #include "engine/world/PhysicsRaycaster.h"
+#include "input/HomeBackButtonScript.h"
 #include "scenes/DevelopmentStore.h"
 #include "scenes/kit/SceneKit.h"
 #include "shell/OverlayCanvasScript.h"
@@ -67,6 +68,7 @@ Engine::GameObject* SceneBasics::BuildActivityServices(const std::string& music)
   Engine::GameObject::Create("HeadphoneController", services)->AddComponent<HeadphoneControllerScript>();
   Engine::GameObject::Create("DeviceVolumeController", services)->AddComponent<DeviceVolumeControllerScript>();
   services->AddComponent<StateControllerScript>();
+  services->AddComponent<HomeBackButtonScript>();
   AddPlayer<HFSoundPlayerScript>(services, SIGNAL_PLAYER_NAME);
   AddPlayer<SfxPlayerScript>(services, SFX_PLAYER_NAME);
   AddPlayer<MusicPlayerScript>(services, MUSIC_PLAYER_NAME)->startingMusic = music;
