@@ -82,7 +82,8 @@ constexpr int kLineTextMinSize = 36;
 // Between the tabs and the buttons: the dial over the meter on the left, the schematic
 // over the dragon on the right.
 constexpr Placement kLoading{.position = {-385, 60}, .size = {340, 340}, .scale = 0.75f};
-constexpr Placement kLoadingText{.position = {-385, -88}, .size = {300, 48}};
+// As tall as a line of the reading font at its size, and as wide as the longest word.
+constexpr Placement kLoadingText{.position = {-385, -90}, .size = {300, 66}};
 constexpr int kLoadingTextSize = 40;
 constexpr Placement kLock{.position = {-230, 150}, .size = {110, 110}};
 constexpr Placement kMeter{.position = {-372, -200}, .size = {428, 172}, .scale = 0.72f};

@@ -1,0 +1,166 @@
+#include "app/screens/ScreenCases.h"
+
+#include <map>
+#include <stdexcept>
+
+#include "app/script/ScriptRunner.h"
+#include "engine/backend/headless/Harness.h"
+#include "engine/core/Application.h"
+#include "modes/sequence/TransferFailedPopupPanelScript.h"
+#include "shell/LocalizationManager.h"
+#include "shell/SceneObjectName.h"
+#include "shell/StateControllerScript.h"
+#include "shell/TextKeys.h"
+#include "ui/HeadphonesPopupPanelScript.h"
+#include "ui/VolumePopupPanelScript.h"
+
+namespace Tarnvale::Screens {
+namespace {
+
+using L = LocalizationManager;
+
+// Every state settles this long, so that what came in last has finished fading in.
+constexpr int kSettleSeconds = 1;
+
+// A popup a state opens, as the app opens it (with its texts).
+const std::map<std::string, std::function<void()>>& Openers() {
+  static const std::map<std::string, std::function<void()>> openers{
+      {"HeadphonesPopup",
+       [] {
+         if (auto* panel = HeadphonesPopupPanelScript::Instance())
+           panel->OpenHeadphonesPopup(TextKeys::POPUP_HEADPHONES_TITLE, TextKeys::POPUP_HEADPHONES_MESSAGE, true);
+       }},
+      {"VolumePopup",
+       [] {
+         if (auto* panel = VolumePopupPanelScript::Instance())
+           panel->OpenVolumePopup(TextKeys::POPUP_VOL_TITLE, TextKeys::POPUP_VOL_MESSAGE);
+       }},
+      {"TransferFailedPopup",
+       [] {
+         if (auto* panel = SequenceMode::TransferFailedPopupPanelScript::Instance())
+           panel->OpenTransferFailedPopup(TextKeys::POPUP_TRANSFER_FAILED_TITLE,
+                                          TextKeys::POPUP_TRANSFER_FAILED_MESSAGE);
+       }},
+  };
+  return openers;
+}
+
+bool PopupIsOpen(const std::string& name) {
+  if (name == "HeadphonesPopup") return HeadphonesPopupPanelScript::Instance()->IsOpen();
+  if (name == "VolumePopup") return VolumePopupPanelScript::Instance()->IsOpen();
+  if (name == "TransferFailedPopup") return SequenceMode::TransferFailedPopupPanelScript::Instance()->IsOpen();
+  return false;
+}
+
+bool PanelExists(const std::string& name) {
+  if (name == "HeadphonesPopup") return HeadphonesPopupPanelScript::HasInstance();
+  if (name == "VolumePopup") return VolumePopupPanelScript::HasInstance();
+  if (name == "TransferFailedPopup") return SequenceMode::TransferFailedPopupPanelScript::HasInstance();
+  return false;
+}
+
+void Settle() {
+  const int frames = Engine::Headless::Harness::SecondsToFrames(kSettleSeconds);
+  for (int i = 0; i < frames; ++i) Engine::Application::RunFrame(Engine::Headless::Harness::kFrameTicks);
+}
+
+// Sequence Mode with a program of four blocks, two of them from the second tab, which
+// stays shown.
+constexpr const char* kProgramOfFour =
+    "wait ContainerReady\n"
+    "drag BlockUp Sequence\nwait 0.3\n"
+    "drag BlockLeft Sequence\nwait 0.3\n"
+    "tap TabEngines\nwait 0.3\n"
+    "drag BlockRoar Sequence\nwait 0.3\n"
+    "drag BlockFly Sequence\nwait 0.3\n";
+
+}  // namespace
+
+const std::vector<std::string>& ScreenLanguages() {
+  static const std::vector<std::string> languages{L::ENGLISH_PREFIX, L::ITALIAN_PREFIX, L::GERMAN_PREFIX,
+                                                  L::FRENCH_PREFIX,  L::SPANISH_PREFIX, L::PORTOGUESE_PREFIX,
+                                                  L::DUTCH_PREFIX,   L::POLISH_PREFIX,  L::TURKISH_PREFIX};
+  return languages;
+}
+
+const std::vector<ScreenCase>& ScreenCases() {
+  using S = StateControllerScript;
+  const std::string free = SceneObjectName::FREE_MODE_SCENE_NAME;
+  const std::string sequence = SceneObjectName::SEQUENCE_MODE_SCENE_NAME;
+  const std::pair<std::string, int> freeSeen{S::FREE_MODE_TUTORIAL, 1};
+  const std::pair<std::string, int> sequenceSeen{S::SEQUENCE_MODE_TUTORIAL, 1};
+  static const std::vector<ScreenCase> cases{
+      {.name = "FreeMode", .scene = free, .store = {freeSeen}, .script = "wait LoadComplete\n"},
+      // The first visit: the introduction is open from the start.
+      {.name = "FreeModeIntro", .scene = free},
+      {.name = "FreeModeHeadphones",
+       .scene = free,
+       .store = {freeSeen},
+       .script = "wait LoadComplete\n",
+       .popups = {"HeadphonesPopup"}},
+      {.name = "FreeModeVolume",
+       .scene = free,
+       .store = {freeSeen},
+       .script = "wait LoadComplete\n",
+       .popups = {"VolumePopup"}},
+      {.name = "SequenceMode", .scene = sequence, .store = {sequenceSeen}, .script = "wait ContainerReady\n"},
+      {.name = "SequenceModeProgram", .scene = sequence, .store = {sequenceSeen}, .script = kProgramOfFour},
+      {.name = "SequenceModeIntro", .scene = sequence},
+      {.name = "SequenceModeTransfer",
+       .scene = sequence,
+       .store = {sequenceSeen},
+       .script = std::string(kProgramOfFour) + "tap PlayButton\nwait popup TransferPopupPanel\n"},
+      {.name = "SequenceModeTransferFailed",
+       .scene = sequence,
+       .store = {sequenceSeen},
+       .script = kProgramOfFour,
+       .popups = {"TransferFailedPopup"}},
+      {.name = "SequenceModeHeadphones",
+       .scene = sequence,
+       .store = {sequenceSeen},
+       .script = "wait ContainerReady\n",
+       .popups = {"HeadphonesPopup"}},
+      {.name = "SequenceModeVolume",
+       .scene = sequence,
+       .store = {sequenceSeen},
+       .script = "wait ContainerReady\n",
+       .popups = {"VolumePopup"}},
+  };
+  return cases;
+}
+
+std::vector<std::string> OpenablePopups() {
+  std::vector<std::string> names;
+  for (const auto& [name, open] : Openers()) names.push_back(name);
+  return names;
+}
+
+std::string DescribeRun(const ScreenCase& screenCase, const ScreenShape& shape, const std::string& language) {
+  return screenCase.name + " at " + shape.name + " (" + std::to_string(shape.width) + "x" +
+         std::to_string(shape.height) + ") in " + language;
+}
+
+void RunScreenCase(const ScreenCase& screenCase, const ScreenShape& shape, const std::string& language,
+                   const std::function<void()>& atState) {
+  std::string script = "screen " + std::to_string(shape.width) + "x" + std::to_string(shape.height) + "\n" +
+                       "language " + language + "\n";
+  for (const auto& [key, value] : screenCase.store) script += "store " + key + " " + std::to_string(value) + "\n";
+  script += "scene " + screenCase.scene + "\n" + screenCase.script + "wait " + std::to_string(kSettleSeconds) + "\n";
+
+  std::string problem;
+  const auto atEnd = [&] {
+    for (const std::string& popup : screenCase.popups) {
+      const auto opener = Openers().find(popup);
+      if (opener == Openers().end()) throw std::runtime_error("no popup is named " + popup);
+      if (!PanelExists(popup)) throw std::runtime_error("the scene has no " + popup);
+      opener->second();
+      Settle();
+      if (!PopupIsOpen(popup)) throw std::runtime_error(popup + " did not open");
+    }
+    atState();
+  };
+  const Scripting::ScriptOutcome outcome = Scripting::RunScript(script, screenCase.name, {}, atEnd);
+  if (outcome.exitCode != 0) throw std::runtime_error(DescribeRun(screenCase, shape, language) + ": " + outcome.errors);
+}
+
+}  // namespace Tarnvale::Screens
