@@ -31,7 +31,7 @@
 #include "shell/AspectRatioMatcherScript.h"
 #include "shell/RectMoverOverThreshold.h"
 #include "shell/RectScalerBelowThresholdScript.h"
-#include "shell/RectScalerOverThresholdScript.h"
+#include "shell/RectScalerOverDoubleThreshold.h"
 #include "shell/SceneManager.h"
 #include "shell/SceneObjectName.h"
 #include "shell/Util.h"
@@ -95,10 +95,12 @@ constexpr Placement kDragonBase{.position = {-35, -230}, .size = {620, 190}, .sc
 // The dragon's feet, at about -180 of its own, stand on the top of the base, at about 10.
 constexpr float kDragonAboveBase = 190;
 
-// A screen wider than 16:9 shows the canvas's full width but only 886 units of its height:
-// the tabs shrink to fit under the home button, the dragon rises clear of the stop
-// button's bump, and the schematic makes room for it in the width there is to spare.
+// A screen wider than 16:9 shows the canvas's full width but only 886 units of its height
+// (864 at 20:9): the tabs shrink to fit under the home button, more so beyond 18:9, the
+// dragon rises clear of the stop button's bump, and the schematic makes room for it in
+// the width there is to spare.
 constexpr float kWideTabsScale = 0.9f;
+constexpr float kLongTabsScale = 0.85f;
 constexpr Vec2 kWideDragonShift{0, 55};
 constexpr Vec2 kWideSelectionShift{295, -30};
 }  // namespace Layout
@@ -253,10 +255,13 @@ void BuildButtons(GameObject* canvas) {
 void BuildTabs(GameObject* canvas) {
   CategoriesScript* tabs = ControlsBuilder::BuildCategoryTabs(canvas, Layout::kTabs);
   tabs->gameObject().AddComponent<FreeMode::BelowThresholdScalerScript>();
-  auto* wide = tabs->gameObject().AddComponent<RectScalerOverThresholdScript>();
-  wide->scale = Layout::kWideTabsScale;
-  wide->xThreshold = 16;
-  wide->yThreshold = 9;
+  auto* wide = tabs->gameObject().AddComponent<RectScalerOverDoubleThreshold>();
+  wide->firstScale = Layout::kWideTabsScale;
+  wide->secondScale = Layout::kLongTabsScale;
+  wide->firstThreshold = {16, 9};
+  wide->secondThreshold = {18, 9};
+  // Below 16:10 the tabs grow by the mode's own rule.
+  wide->considerBlowThreshold = false;
 }
 
 void BuildEdgeBands(GameObject* canvas) {
