@@ -32,6 +32,7 @@
 #include "shell/RectMoverOverThreshold.h"
 #include "shell/RectScalerBelowThresholdScript.h"
 #include "shell/RectScalerOverDoubleThreshold.h"
+#include "shell/RectScalerOverThresholdScript.h"
 #include "shell/SceneManager.h"
 #include "shell/SceneObjectName.h"
 #include "shell/Util.h"
@@ -76,6 +77,11 @@ constexpr Engine::Color kStripBlue{0x2a / 255.0f, 0x7f / 255.0f, 0xc9 / 255.0f};
 // The instruction line across the top, under the title.
 constexpr Placement kLine{.position = {0, 268}, .size = {960, 110}};
 constexpr Placement kLineText{.position = {0, 268}, .size = {780, 70}};
+// Beyond 19:9, where the top bar moves up and only 864 to 886 units of the canvas's
+// height show, the ribbon narrows and comes down with its words, clear of the title.
+constexpr Vec2 kLongLineShift{0, -12};
+constexpr float kLongLineScale = 0.9f;
+constexpr int kLongX = 19, kLongY = 9;
 constexpr int kLineTextSize = 52;
 constexpr int kLineTextMinSize = 36;
 
@@ -146,6 +152,14 @@ void BuildBackground(GameObject* canvas) {
 // held action) and the dial's caption. The words come in together, with the dial, once
 // the ribbon has unrolled; so they share one group and its fader, whose canvas-wide
 // rectangle lets each sit where it belongs.
+// Moves `object` by `shift` on a screen wider than x:y.
+void ShiftWhenWiderThan(GameObject& object, Vec2 shift, int x, int y) {
+  auto* mover = object.AddComponent<RectMoverOverThreshold>();
+  mover->xThreshold = x;
+  mover->yThreshold = y;
+  mover->anchoredPositionOffset = shift;
+}
+
 void BuildLine(GameObject* canvas) {
   Engine::Figure* ribbon = AddArt(canvas, "Line", Layout::kLine, FreeModeScene::LINE_FIGURE);
   auto* line = ribbon->gameObject().AddComponent<FreeMode::LineScript>();
@@ -159,6 +173,13 @@ void BuildLine(GameObject* canvas) {
   line->pressTextFader = FaderOf(line->pressText.Get());
   line->actionText = AddFadedLabel(words, "ActionText", Layout::kLineText, 0, lineStyle);
   line->actionTextFader = FaderOf(line->actionText.Get());
+  auto* narrow = ribbon->gameObject().AddComponent<RectScalerOverThresholdScript>();
+  narrow->scale = Layout::kLongLineScale;
+  narrow->xThreshold = Layout::kLongX;
+  narrow->yThreshold = Layout::kLongY;
+  for (GameObject* o :
+       {&ribbon->gameObject(), &line->pressTextFader->gameObject(), &line->actionTextFader->gameObject()})
+    ShiftWhenWiderThan(*o, Layout::kLongLineShift, Layout::kLongX, Layout::kLongY);
   line->loadingText = AddLabel(words, "LoadingText", Layout::kLoadingText, std::string(),
                                {.fontSize = Layout::kLoadingTextSize, .color = Palette::INK});
 }
@@ -196,12 +217,7 @@ void BuildMeter(GameObject* canvas) {
 }
 
 // Moves `object` by `shift` on a screen wider than 16:9.
-void ShiftWhenWide(GameObject& object, Vec2 shift) {
-  auto* mover = object.AddComponent<RectMoverOverThreshold>();
-  mover->xThreshold = 16;
-  mover->yThreshold = 9;
-  mover->anchoredPositionOffset = shift;
-}
+void ShiftWhenWide(GameObject& object, Vec2 shift) { ShiftWhenWiderThan(object, shift, 16, 9); }
 
 void BuildSelection(GameObject* canvas) {
   Engine::Figure* figure = AddArt(canvas, "Selection", Layout::kSelection, FreeModeScene::SELECTION_FIGURE);
