@@ -60,6 +60,9 @@ int Run(const std::vector<std::string>& args) {
   }
   if (rest.size() != 1 || rest[0].empty()) return Usage(rest.empty() ? "no folder given" : "give one folder");
   if (rest[0][0] == '-') return Usage("unknown option " + rest[0]);
+  bool known = only.empty();
+  for (const ScreenCase& c : ScreenCases()) known = known || c.name == only;
+  if (!known) return Usage("no state is named " + only);
   const fs::path folder = rest[0];
   std::error_code error;
   fs::create_directories(folder, error);
@@ -83,7 +86,6 @@ int Run(const std::vector<std::string>& args) {
       if (language != english) draw(REFERENCE_SHAPE, language);
     std::cout << screenCase.name << ": " << row.pictures.size() << " pictures\n";
   }
-  if (sheet.empty()) return Usage("no state is named " + only);
   const fs::path contact = folder / "contact-sheet.png";
   ContactSheet::Save(sheet, contact.string());
   std::cout << contact.string() << "\n";

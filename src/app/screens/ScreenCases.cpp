@@ -22,41 +22,33 @@ using L = LocalizationManager;
 // Every state settles this long, so that what came in last has finished fading in.
 constexpr int kSettleSeconds = 1;
 
-// A popup a state opens, as the app opens it (with its texts).
-const std::map<std::string, std::function<void()>>& Openers() {
-  static const std::map<std::string, std::function<void()>> openers{
-      {"HeadphonesPopup",
-       [] {
-         if (auto* panel = HeadphonesPopupPanelScript::Instance())
-           panel->OpenHeadphonesPopup(TextKeys::POPUP_HEADPHONES_TITLE, TextKeys::POPUP_HEADPHONES_MESSAGE, true);
-       }},
-      {"VolumePopup",
-       [] {
-         if (auto* panel = VolumePopupPanelScript::Instance())
-           panel->OpenVolumePopup(TextKeys::POPUP_VOL_TITLE, TextKeys::POPUP_VOL_MESSAGE);
-       }},
+// A popup a state opens, as the app opens it (with its texts): one entry a popup.
+struct Popup {
+  std::function<bool()> exists;  // the scene has its panel
+  std::function<void()> open;
+  std::function<bool()> isOpen;
+};
+
+template <class Panel>
+Popup PopupOf(void (*open)(Panel&)) {
+  return {[] { return Panel::HasInstance(); }, [open] { open(*Panel::Instance()); },
+          [] { return Panel::Instance()->IsOpen(); }};
+}
+
+const std::map<std::string, Popup>& Popups() {
+  static const std::map<std::string, Popup> popups{
+      {"HeadphonesPopup", PopupOf<HeadphonesPopupPanelScript>([](HeadphonesPopupPanelScript& panel) {
+         panel.OpenHeadphonesPopup(TextKeys::POPUP_HEADPHONES_TITLE, TextKeys::POPUP_HEADPHONES_MESSAGE, true);
+       })},
+      {"VolumePopup", PopupOf<VolumePopupPanelScript>([](VolumePopupPanelScript& panel) {
+         panel.OpenVolumePopup(TextKeys::POPUP_VOL_TITLE, TextKeys::POPUP_VOL_MESSAGE);
+       })},
       {"TransferFailedPopup",
-       [] {
-         if (auto* panel = SequenceMode::TransferFailedPopupPanelScript::Instance())
-           panel->OpenTransferFailedPopup(TextKeys::POPUP_TRANSFER_FAILED_TITLE,
-                                          TextKeys::POPUP_TRANSFER_FAILED_MESSAGE);
-       }},
+       PopupOf<SequenceMode::TransferFailedPopupPanelScript>([](SequenceMode::TransferFailedPopupPanelScript& panel) {
+         panel.OpenTransferFailedPopup(TextKeys::POPUP_TRANSFER_FAILED_TITLE, TextKeys::POPUP_TRANSFER_FAILED_MESSAGE);
+       })},
   };
-  return openers;
-}
-
-bool PopupIsOpen(const std::string& name) {
-  if (name == "HeadphonesPopup") return HeadphonesPopupPanelScript::Instance()->IsOpen();
-  if (name == "VolumePopup") return VolumePopupPanelScript::Instance()->IsOpen();
-  if (name == "TransferFailedPopup") return SequenceMode::TransferFailedPopupPanelScript::Instance()->IsOpen();
-  return false;
-}
-
-bool PanelExists(const std::string& name) {
-  if (name == "HeadphonesPopup") return HeadphonesPopupPanelScript::HasInstance();
-  if (name == "VolumePopup") return VolumePopupPanelScript::HasInstance();
-  if (name == "TransferFailedPopup") return SequenceMode::TransferFailedPopupPanelScript::HasInstance();
-  return false;
+  return popups;
 }
 
 void Settle() {
@@ -131,7 +123,7 @@ const std::vector<ScreenCase>& ScreenCases() {
 
 std::vector<std::string> OpenablePopups() {
   std::vector<std::string> names;
-  for (const auto& [name, open] : Openers()) names.push_back(name);
+  for (const auto& [name, popup] : Popups()) names.push_back(name);
   return names;
 }
 
@@ -147,15 +139,14 @@ void RunScreenCase(const ScreenCase& screenCase, const ScreenShape& shape, const
   for (const auto& [key, value] : screenCase.store) script += "store " + key + " " + std::to_string(value) + "\n";
   script += "scene " + screenCase.scene + "\n" + screenCase.script + "wait " + std::to_string(kSettleSeconds) + "\n";
 
-  std::string problem;
   const auto atEnd = [&] {
-    for (const std::string& popup : screenCase.popups) {
-      const auto opener = Openers().find(popup);
-      if (opener == Openers().end()) throw std::runtime_error("no popup is named " + popup);
-      if (!PanelExists(popup)) throw std::runtime_error("the scene has no " + popup);
-      opener->second();
+    for (const std::string& name : screenCase.popups) {
+      const auto popup = Popups().find(name);
+      if (popup == Popups().end()) throw std::runtime_error("no popup is named " + name);
+      if (!popup->second.exists()) throw std::runtime_error("the scene has no " + name);
+      popup->second.open();
       Settle();
-      if (!PopupIsOpen(popup)) throw std::runtime_error(popup + " did not open");
+      if (!popup->second.isOpen()) throw std::runtime_error(name + " did not open");
     }
     atState();
   };

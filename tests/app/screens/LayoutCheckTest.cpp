@@ -136,5 +136,27 @@ TEST_F(ScreenLayoutCheckOnACanvas, WhatAPopupCoversIsOutOfReach) {
   EXPECT_EQ(report.targets, 1) << "the dark background, which takes every tap";
 }
 
+// A row that names a popup nobody can open, or one that its scene lacks, stops with a
+// message naming the state and the popup instead of checking a screen it never reached.
+TEST(ScreenLayoutCases, AStateThatCannotBeReachedSaysWhy) {
+  const auto message = [](const Tarnvale::Screens::ScreenCase& screenCase) {
+    try {
+      Tarnvale::Screens::RunScreenCase(screenCase, Tarnvale::Screens::REFERENCE_SHAPE, "en", [] {});
+    } catch (const std::runtime_error& e) {
+      return std::string(e.what());
+    }
+    return std::string("no error");
+  };
+  Tarnvale::Screens::ScreenCase unknown = CaseNamed("FreeMode");
+  unknown.popups = {"NoSuchPopup"};
+  EXPECT_THAT(message(unknown), AllOf(HasSubstr("FreeMode at 16:9 (1920x1080) in en"), HasSubstr("NoSuchPopup")));
+  Tarnvale::Screens::ScreenCase lacking = CaseNamed("FreeMode");
+  lacking.popups = {"TransferFailedPopup"};
+  EXPECT_THAT(message(lacking), HasSubstr("the scene has no TransferFailedPopup"));
+  Tarnvale::Screens::ScreenCase badScript = CaseNamed("FreeMode");
+  badScript.script = "tap NoSuchButton\n";
+  EXPECT_THAT(message(badScript), HasSubstr("NoSuchButton"));
+}
+
 }  // namespace
 }  // namespace ScreensTest
