@@ -83,6 +83,14 @@ const std::vector<ScreenCase>& ScreenCases() {
   const std::pair<std::string, int> sequenceSeen{S::SEQUENCE_MODE_TUTORIAL, 1};
   static const std::vector<ScreenCase> cases{
       {.name = "FreeMode", .scene = free, .store = {freeSeen}, .script = "wait LoadComplete\n"},
+      // The other tabs' buttons; the reactions with one held, so that the line names
+      // the action (the longest name of them all).
+      {.name = "FreeModeEngines", .scene = free, .store = {freeSeen}, .script = "wait LoadComplete\ntap TabEngines\n"},
+      {.name = "FreeModeActions", .scene = free, .store = {freeSeen}, .script = "wait LoadComplete\ntap TabActions\n"},
+      {.name = "FreeModeReactionHeld",
+       .scene = free,
+       .store = {freeSeen},
+       .script = "wait LoadComplete\ntap TabReactions\nwait 0.5\npress ActionAvoidObstacle\n"},
       // The first visit: the introduction is open from the start.
       {.name = "FreeModeIntro", .scene = free},
       {.name = "FreeModeHeadphones",
