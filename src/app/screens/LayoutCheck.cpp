@@ -92,12 +92,6 @@ Rect Needed(const Engine::Text::Layout& layout) {
   return all;
 }
 
-bool IsWithin(const GameObject& object, const GameObject& ancestor) {
-  for (const GameObject* o = &object; o; o = o->Parent())
-    if (o == &ancestor) return true;
-  return false;
-}
-
 bool IsTarget(const GameObject& object) {
   return object.GetComponent<ClickableObjectScript>() || object.GetComponent<AbstractDraggableScript>() ||
          object.GetComponent<Engine::Toggle>() || object.GetComponent<Engine::Button>();
@@ -288,12 +282,31 @@ class Checker {
                                         std::max(t.screen.y, targets[j].screen.y), 0, 0}));
           covered = true;
         }
-      if (covered) continue;
-      const Graphic* top = TopmostAt(t.screen.Center());
-      if (!top || !IsWithin(top->gameObject(), object) || TargetOf(top->gameObject()) != &object)
-        Add(object,
-            "does not take a tap at its centre: " + (top ? PathOf(top->gameObject()) : "nothing") + " takes it");
+      if (!covered) CheckTaps(t);
     }
+  }
+
+  // A finger on the button's middle, or halfway out to a corner, must reach it; where
+  // its own area does not reach (a round one's corners) there is nothing to check.
+  void CheckTaps(const Target& t) {
+    const Vec2 c = t.screen.Center(), q{t.screen.width / 4, t.screen.height / 4};
+    const Vec2 points[] = {
+        c, {c.x - q.x, c.y - q.y}, {c.x + q.x, c.y - q.y}, {c.x - q.x, c.y + q.y}, {c.x + q.x, c.y + q.y}};
+    for (const Vec2& p : points) {
+      if (!OwnAreaAt(t, p)) continue;
+      const Graphic* top = TopmostAt(p);
+      if (top && TargetOf(top->gameObject()) == t.object) continue;
+      Add(*t.object, std::string("does not take a tap ") + (&p == points ? "at its centre" : "near its edge") + ": " +
+                         (top ? PathOf(top->gameObject()) : "nothing") + " takes it");
+      return;
+    }
+  }
+
+  bool OwnAreaAt(const Target& t, Vec2 point) const {
+    for (const Drawn& d : drawn_)
+      if (d.graphic->TakesHits() && TargetOf(d.graphic->gameObject()) == t.object && d.graphic->HitTest(point))
+        return true;
+    return false;
   }
 
   LayoutFloors floors_;

@@ -102,6 +102,8 @@ TEST_F(ScreenLayoutCheckOnACanvas, NamesEachFaultAndNothingElse) {
   // A decoration drawn over a button that takes the taps meant for it.
   TestSupport::MakeBox("Sticker", canvas_, {600, 200}, {60, 60});
   Button("Stuck", {600, 200}, {160, 160})->SetSiblingIndex(0);
+  TestSupport::MakeBox("EdgeSticker", canvas_, {1370, 680}, {40, 40});
+  Button("Edged", {1400, 700}, {160, 160})->SetSiblingIndex(0);
   harness_.RunFrames(1);
 
   const auto report = CheckLayout();
@@ -113,8 +115,9 @@ TEST_F(ScreenLayoutCheckOnACanvas, NamesEachFaultAndNothingElse) {
   EXPECT_THAT(found, Contains(Finding("Canvas/Tiny", "is 80.0 units on its shorter side")));
   EXPECT_THAT(found, Contains(Finding("Canvas/Below", "is covered by Canvas/Above")));
   EXPECT_THAT(found, Contains(Finding("Canvas/Stuck", "does not take a tap at its centre: Canvas/Sticker")));
-  EXPECT_EQ(found.size(), 7u) << testing::PrintToString(found);
-  EXPECT_EQ(report.targets, 6);
+  EXPECT_THAT(found, Contains(Finding("Canvas/Edged", "does not take a tap near its edge: Canvas/EdgeSticker")));
+  EXPECT_EQ(found.size(), 8u) << testing::PrintToString(found);
+  EXPECT_EQ(report.targets, 7);
 }
 
 // Under a layer that takes every tap (an open popup's dark background) nothing can be
