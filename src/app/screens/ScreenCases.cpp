@@ -136,7 +136,8 @@ std::vector<std::string> OpenablePopups() {
 }
 
 std::string DescribeRun(const ScreenCase& screenCase, const ScreenShape& shape, const std::string& language) {
-  return screenCase.name + " at " + shape.name + " (" + std::to_string(shape.width) + "x" +
+  const std::string scene = screenCase.name == screenCase.scene ? "" : " (scene " + screenCase.scene + ")";
+  return screenCase.name + scene + " at " + shape.name + " (" + std::to_string(shape.width) + "x" +
          std::to_string(shape.height) + ") in " + language;
 }
 

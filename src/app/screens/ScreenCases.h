@@ -57,7 +57,7 @@ std::vector<std::string> OpenablePopups();
 void RunScreenCase(const ScreenCase& screenCase, const ScreenShape& shape, const std::string& language,
                    const std::function<void()>& atState);
 
-// "FreeMode at 16:9 (1920x1080) in de", for messages.
+// "FreeModeIntro (scene FreeMode) at 16:9 (1920x1080) in de", for messages.
 std::string DescribeRun(const ScreenCase& screenCase, const ScreenShape& shape, const std::string& language);
 
 }  // namespace Tarnvale::Screens
