@@ -151,7 +151,11 @@ void RunScreenCase(const ScreenCase& screenCase, const ScreenShape& shape, const
   const auto atEnd = [&] {
     for (const std::string& name : screenCase.popups) {
       const auto popup = Popups().find(name);
-      if (popup == Popups().end()) throw std::runtime_error("no popup is named " + name);
+      if (popup == Popups().end()) {
+        std::string known;
+        for (const std::string& n : OpenablePopups()) known += " " + n;
+        throw std::runtime_error("no popup is named " + name + " (there are:" + known + ")");
+      }
       if (!popup->second.exists()) throw std::runtime_error("the scene has no " + name);
       popup->second.open();
       Settle();
