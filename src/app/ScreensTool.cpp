@@ -71,20 +71,29 @@ int Run(const std::vector<std::string>& args) {
     return FAILED;
   }
 
+  // On the sheet each state takes three lines, so that its pictures stay large enough to
+  // read: its shapes in English, then the other languages four by four.
+  constexpr std::size_t kLanguagesPerLine = 4;
   std::vector<SheetRow> sheet;
   for (const ScreenCase& screenCase : ScreenCases()) {
     if (!only.empty() && screenCase.name != only) continue;
-    SheetRow& row = sheet.emplace_back(SheetRow{screenCase.name, {}});
-    const auto draw = [&](const ScreenShape& shape, const std::string& language) {
+    std::size_t drawn = 0;
+    const auto draw = [&](SheetRow& row, const ScreenShape& shape, const std::string& language) {
       const fs::path file = folder / (screenCase.name + "_" + FileShape(shape) + "_" + language + ".png");
       RunScreenCase(screenCase, shape, language, [&file] { Engine::Sdl::SceneSnapshot::SavePng(file.string()); });
       row.pictures.push_back({file.string(), std::string(shape.name) + " " + language});
+      ++drawn;
     };
     const std::string& english = ScreenLanguages().front();
-    for (const ScreenShape& shape : SCREEN_SHAPES) draw(shape, english);
-    for (const std::string& language : ScreenLanguages())
-      if (language != english) draw(REFERENCE_SHAPE, language);
-    std::cout << screenCase.name << ": " << row.pictures.size() << " pictures\n";
+    sheet.push_back({screenCase.name + ": every shape", {}});
+    for (const ScreenShape& shape : SCREEN_SHAPES) draw(sheet.back(), shape, english);
+    for (const std::string& language : ScreenLanguages()) {
+      if (language == english) continue;
+      if (sheet.back().pictures.size() % kLanguagesPerLine == 0 || sheet.back().title.ends_with("shape"))
+        sheet.push_back({screenCase.name + ": every language", {}});
+      draw(sheet.back(), REFERENCE_SHAPE, language);
+    }
+    std::cout << screenCase.name << ": " << drawn << " pictures\n";
   }
   const fs::path contact = folder / "contact-sheet.png";
   ContactSheet::Save(sheet, contact.string());

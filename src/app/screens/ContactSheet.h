@@ -20,7 +20,8 @@ struct SheetRow {
 
 class ContactSheet {
  public:
-  static constexpr int kPictureHeight = 180;
+  // Tall enough that the texts of a 16:9 screen are still read on the sheet.
+  static constexpr int kPictureHeight = 270;
 
   // Draws the sheet into the PNG file `out`. Opens an SDL session of its own, so call it
   // while no other is open. Throws std::runtime_error naming a picture that cannot be
