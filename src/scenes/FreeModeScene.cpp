@@ -30,6 +30,8 @@
 #include "scenes/kit/SceneKit.h"
 #include "shell/AspectRatioMatcherScript.h"
 #include "shell/RectMoverOverThreshold.h"
+#include "shell/RectScalerBelowThresholdScript.h"
+#include "shell/RectScalerOverDoubleThreshold.h"
 #include "shell/RectScalerOverThresholdScript.h"
 #include "shell/SceneManager.h"
 #include "shell/SceneObjectName.h"
@@ -62,13 +64,19 @@ constexpr Vec2 kButton{190, 190};
 // The instruction line across the top, under the title.
 constexpr Placement kLine{.position = {0, 268}, .size = {960, 110}};
 constexpr Placement kLineText{.position = {0, 268}, .size = {780, 70}};
+// Beyond 19:9, where the top bar moves up and only 864 to 886 units of the canvas's
+// height show, the ribbon narrows and comes down with its words, clear of the title.
+constexpr Vec2 kLongLineShift{0, -12};
+constexpr float kLongLineScale = 0.9f;
+constexpr int kLongX = 19, kLongY = 9;
 constexpr int kLineTextSize = 52;
 constexpr int kLineTextMinSize = 36;
 
 // Between the tabs and the buttons: the dial over the meter on the left, the schematic
 // over the dragon on the right.
 constexpr Placement kLoading{.position = {-385, 60}, .size = {340, 340}, .scale = 0.75f};
-constexpr Placement kLoadingText{.position = {-385, -88}, .size = {300, 48}};
+// As tall as a line of the reading font at its size, and as wide as the longest word.
+constexpr Placement kLoadingText{.position = {-385, -90}, .size = {300, 66}};
 constexpr int kLoadingTextSize = 40;
 constexpr Placement kLock{.position = {-230, 150}, .size = {110, 110}};
 constexpr Placement kMeter{.position = {-372, -200}, .size = {428, 172}, .scale = 0.72f};
@@ -80,10 +88,12 @@ constexpr Placement kDragonBase{.position = {-35, -230}, .size = {620, 190}, .sc
 // The dragon's feet, at about -180 of its own, stand on the top of the base, at about 10.
 constexpr float kDragonAboveBase = 190;
 
-// A screen wider than 16:9 shows the canvas's full width but only 886 units of its height:
-// the tabs shrink to fit under the home button, the dragon rises clear of the stop
-// button's bump, and the schematic makes room for it in the width there is to spare.
+// A screen wider than 16:9 shows the canvas's full width but only 886 units of its height
+// (864 at 20:9): the tabs shrink to fit under the home button, more so beyond 18:9, the
+// dragon rises clear of the stop button's bump, and the schematic makes room for it in
+// the width there is to spare.
 constexpr float kWideTabsScale = 0.9f;
+constexpr float kLongTabsScale = 0.85f;
 constexpr Vec2 kWideDragonShift{0, 55};
 constexpr Vec2 kWideSelectionShift{295, -30};
 }  // namespace Layout
@@ -129,6 +139,14 @@ void BuildBackground(GameObject* canvas) {
 // held action) and the dial's caption. The words come in together, with the dial, once
 // the ribbon has unrolled; so they share one group and its fader, whose canvas-wide
 // rectangle lets each sit where it belongs.
+// Moves `object` by `shift` on a screen wider than x:y.
+void ShiftWhenWiderThan(GameObject& object, Vec2 shift, int x, int y) {
+  auto* mover = object.AddComponent<RectMoverOverThreshold>();
+  mover->xThreshold = x;
+  mover->yThreshold = y;
+  mover->anchoredPositionOffset = shift;
+}
+
 void BuildLine(GameObject* canvas) {
   Engine::Figure* ribbon = AddArt(canvas, "Line", Layout::kLine, FreeModeScene::LINE_FIGURE);
   auto* line = ribbon->gameObject().AddComponent<FreeMode::LineScript>();
@@ -142,6 +160,13 @@ void BuildLine(GameObject* canvas) {
   line->pressTextFader = FaderOf(line->pressText.Get());
   line->actionText = AddFadedLabel(words, "ActionText", Layout::kLineText, 0, lineStyle);
   line->actionTextFader = FaderOf(line->actionText.Get());
+  auto* narrow = ribbon->gameObject().AddComponent<RectScalerOverThresholdScript>();
+  narrow->scale = Layout::kLongLineScale;
+  narrow->xThreshold = Layout::kLongX;
+  narrow->yThreshold = Layout::kLongY;
+  for (GameObject* o :
+       {&ribbon->gameObject(), &line->pressTextFader->gameObject(), &line->actionTextFader->gameObject()})
+    ShiftWhenWiderThan(*o, Layout::kLongLineShift, Layout::kLongX, Layout::kLongY);
   line->loadingText = AddLabel(words, "LoadingText", Layout::kLoadingText, std::string(),
                                {.fontSize = Layout::kLoadingTextSize, .color = Palette::INK});
 }
@@ -179,12 +204,7 @@ void BuildMeter(GameObject* canvas) {
 }
 
 // Moves `object` by `shift` on a screen wider than 16:9.
-void ShiftWhenWide(GameObject& object, Vec2 shift) {
-  auto* mover = object.AddComponent<RectMoverOverThreshold>();
-  mover->xThreshold = 16;
-  mover->yThreshold = 9;
-  mover->anchoredPositionOffset = shift;
-}
+void ShiftWhenWide(GameObject& object, Vec2 shift) { ShiftWhenWiderThan(object, shift, 16, 9); }
 
 void BuildSelection(GameObject* canvas) {
   Engine::Figure* figure = AddArt(canvas, "Selection", Layout::kSelection, FreeModeScene::SELECTION_FIGURE);
@@ -238,10 +258,13 @@ void BuildButtons(GameObject* canvas) {
 void BuildTabs(GameObject* canvas) {
   CategoriesScript* tabs = ControlsBuilder::BuildCategoryTabs(canvas, Layout::kTabs);
   tabs->gameObject().AddComponent<FreeMode::BelowThresholdScalerScript>();
-  auto* wide = tabs->gameObject().AddComponent<RectScalerOverThresholdScript>();
-  wide->scale = Layout::kWideTabsScale;
-  wide->xThreshold = 16;
-  wide->yThreshold = 9;
+  auto* wide = tabs->gameObject().AddComponent<RectScalerOverDoubleThreshold>();
+  wide->firstScale = Layout::kWideTabsScale;
+  wide->secondScale = Layout::kLongTabsScale;
+  wide->firstThreshold = {16, 9};
+  wide->secondThreshold = {18, 9};
+  // Below 16:10 the tabs grow by the mode's own rule.
+  wide->considerBlowThreshold = false;
 }
 
 void BuildBars(GameObject* canvas) {

@@ -27,6 +27,7 @@
 #include "scenes/PopupBuilder.h"
 #include "scenes/SceneBasics.h"
 #include "scenes/kit/SceneKit.h"
+#include "shell/RectScalerWithThresholdScript.h"
 #include "shell/SceneObjectName.h"
 #include "shell/SmoothMovementScript.h"
 #include "ui/IntroPopupPanelScript.h"
@@ -152,12 +153,27 @@ void BuildBars(GameObject* canvas) {
 // The popups share the scene's layout, so that the stop button among them sits on the
 // board. The notice that a program could not be sent goes in under the warnings, which
 // open over everything.
+// On a screen narrower than 16:10 the expanded canvas has room above and below the
+// reference: the boxes the child reads grow into it as the board does. Not the transfer
+// notice's, beside which the stop button sits.
+void GrowOnNarrowScreens(const GameObject& panel, const char* popup) {
+  auto* scaler = panel.FindChild(popup)->AddComponent<RectScalerWithThresholdScript>();
+  scaler->scaleBelow = SequenceMode::GameControllerScript::BELOW_1610_SCALE;
+  scaler->scaleOver = 1;
+  scaler->xThreshold = 16;
+  scaler->yThreshold = 10;
+}
+
 void BuildPopups() {
   const auto popups = PopupBuilder::BuildNoticePopups(SequenceModeScene::INTRO_FIGURE);
   popups.canvas->GetComponent<Engine::CanvasScaler>()->screenMatchMode = Engine::CanvasScaler::ScreenMatchMode::Expand;
   GameObject& failed = PopupBuilder::BuildTransferFailedPopup(popups.canvas)->gameObject();
   failed.SetSiblingIndex(popups.intro->gameObject().SiblingIndex() + 1);
   BuildStopButton(popups.canvas, popups.transfer->gameObject());
+  GrowOnNarrowScreens(popups.intro->gameObject(), PopupBuilder::INTRO_POPUP);
+  GrowOnNarrowScreens(popups.volume->gameObject(), PopupBuilder::VOLUME_POPUP);
+  GrowOnNarrowScreens(popups.headphones->gameObject(), PopupBuilder::HEADPHONES_POPUP);
+  GrowOnNarrowScreens(failed, PopupBuilder::TRANSFER_FAILED_POPUP);
 }
 
 }  // namespace

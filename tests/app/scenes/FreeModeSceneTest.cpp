@@ -326,7 +326,7 @@ TEST_P(FreeModeShapeTest, TheBarsMoveThePiecesScaleAndTheFloorsHold) {
 INSTANTIATE_TEST_SUITE_P(Screens, FreeModeShapeTest,
                          testing::Values(Shape{1920, 1080, 1, 0, 0, 1, 1, 1},
                                          // 19.5:9, beyond 19:9: the canvas keeps its width
-                                         Shape{2340, 1080, 0, 13, 7, 1, GameControllerScript::REDUCED_SCALE, 0.9f},
+                                         Shape{2340, 1080, 0, 13, 7, 1, GameControllerScript::REDUCED_SCALE, 0.85f},
                                          // 4:3: the canvas keeps its height, 1440 units wide
                                          Shape{1024, 768, 1, 0, 0, 0.75f, 1, 1.1f},
                                          // 16:10: narrower than 16:9 (the top bar shrinks), but not than 16:10

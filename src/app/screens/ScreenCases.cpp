@@ -1,0 +1,170 @@
+#include "app/screens/ScreenCases.h"
+
+#include <map>
+#include <stdexcept>
+
+#include "app/script/ScriptRunner.h"
+#include "engine/backend/headless/Harness.h"
+#include "engine/core/Application.h"
+#include "modes/sequence/TransferFailedPopupPanelScript.h"
+#include "shell/LocalizationManager.h"
+#include "shell/SceneObjectName.h"
+#include "shell/StateControllerScript.h"
+#include "shell/TextKeys.h"
+#include "ui/HeadphonesPopupPanelScript.h"
+#include "ui/VolumePopupPanelScript.h"
+
+namespace Tarnvale::Screens {
+namespace {
+
+using L = LocalizationManager;
+
+// Every state settles this long, so that what came in last has finished fading in.
+constexpr int kSettleSeconds = 1;
+
+// A popup a state opens, as the app opens it (with its texts): one entry a popup.
+struct Popup {
+  std::function<bool()> exists;  // the scene has its panel
+  std::function<void()> open;
+  std::function<bool()> isOpen;
+};
+
+template <class Panel>
+Popup PopupOf(void (*open)(Panel&)) {
+  return {[] { return Panel::HasInstance(); }, [open] { open(*Panel::Instance()); },
+          [] { return Panel::Instance()->IsOpen(); }};
+}
+
+const std::map<std::string, Popup>& Popups() {
+  static const std::map<std::string, Popup> popups{
+      {"HeadphonesPopup", PopupOf<HeadphonesPopupPanelScript>([](HeadphonesPopupPanelScript& panel) {
+         panel.OpenHeadphonesPopup(TextKeys::POPUP_HEADPHONES_TITLE, TextKeys::POPUP_HEADPHONES_MESSAGE, true);
+       })},
+      {"VolumePopup", PopupOf<VolumePopupPanelScript>([](VolumePopupPanelScript& panel) {
+         panel.OpenVolumePopup(TextKeys::POPUP_VOL_TITLE, TextKeys::POPUP_VOL_MESSAGE);
+       })},
+      {"TransferFailedPopup",
+       PopupOf<SequenceMode::TransferFailedPopupPanelScript>([](SequenceMode::TransferFailedPopupPanelScript& panel) {
+         panel.OpenTransferFailedPopup(TextKeys::POPUP_TRANSFER_FAILED_TITLE, TextKeys::POPUP_TRANSFER_FAILED_MESSAGE);
+       })},
+  };
+  return popups;
+}
+
+void Settle() {
+  const int frames = Engine::Headless::Harness::SecondsToFrames(kSettleSeconds);
+  for (int i = 0; i < frames; ++i) Engine::Application::RunFrame(Engine::Headless::Harness::kFrameTicks);
+}
+
+// Sequence Mode with a program of four blocks, two of them from the second tab, which
+// stays shown.
+constexpr const char* kProgramOfFour =
+    "wait ContainerReady\n"
+    "drag BlockUp Sequence\nwait 0.3\n"
+    "drag BlockLeft Sequence\nwait 0.3\n"
+    "tap TabEngines\nwait 0.3\n"
+    "drag BlockRoar Sequence\nwait 0.3\n"
+    "drag BlockFly Sequence\nwait 0.3\n";
+
+}  // namespace
+
+const std::vector<std::string>& ScreenLanguages() {
+  static const std::vector<std::string> languages{L::ENGLISH_PREFIX, L::ITALIAN_PREFIX, L::GERMAN_PREFIX,
+                                                  L::FRENCH_PREFIX,  L::SPANISH_PREFIX, L::PORTOGUESE_PREFIX,
+                                                  L::DUTCH_PREFIX,   L::POLISH_PREFIX,  L::TURKISH_PREFIX};
+  return languages;
+}
+
+const std::vector<ScreenCase>& ScreenCases() {
+  using S = StateControllerScript;
+  const std::string free = SceneObjectName::FREE_MODE_SCENE_NAME;
+  const std::string sequence = SceneObjectName::SEQUENCE_MODE_SCENE_NAME;
+  const std::pair<std::string, int> freeSeen{S::FREE_MODE_TUTORIAL, 1};
+  const std::pair<std::string, int> sequenceSeen{S::SEQUENCE_MODE_TUTORIAL, 1};
+  static const std::vector<ScreenCase> cases{
+      {.name = "FreeMode", .scene = free, .store = {freeSeen}, .script = "wait LoadComplete\n"},
+      // The other tabs' buttons; the reactions with one held, so that the line names
+      // the action (the longest name of them all).
+      {.name = "FreeModeEngines", .scene = free, .store = {freeSeen}, .script = "wait LoadComplete\ntap TabEngines\n"},
+      {.name = "FreeModeActions", .scene = free, .store = {freeSeen}, .script = "wait LoadComplete\ntap TabActions\n"},
+      {.name = "FreeModeReactionHeld",
+       .scene = free,
+       .store = {freeSeen},
+       .script = "wait LoadComplete\ntap TabReactions\nwait 0.5\npress ActionAvoidObstacle\n"},
+      // The first visit: the introduction is open from the start.
+      {.name = "FreeModeIntro", .scene = free},
+      {.name = "FreeModeHeadphones",
+       .scene = free,
+       .store = {freeSeen},
+       .script = "wait LoadComplete\n",
+       .popups = {"HeadphonesPopup"}},
+      {.name = "FreeModeVolume",
+       .scene = free,
+       .store = {freeSeen},
+       .script = "wait LoadComplete\n",
+       .popups = {"VolumePopup"}},
+      {.name = "SequenceMode", .scene = sequence, .store = {sequenceSeen}, .script = "wait ContainerReady\n"},
+      {.name = "SequenceModeProgram", .scene = sequence, .store = {sequenceSeen}, .script = kProgramOfFour},
+      {.name = "SequenceModeIntro", .scene = sequence},
+      {.name = "SequenceModeTransfer",
+       .scene = sequence,
+       .store = {sequenceSeen},
+       .script = std::string(kProgramOfFour) + "tap PlayButton\nwait popup TransferPopupPanel\n"},
+      {.name = "SequenceModeTransferFailed",
+       .scene = sequence,
+       .store = {sequenceSeen},
+       .script = kProgramOfFour,
+       .popups = {"TransferFailedPopup"}},
+      {.name = "SequenceModeHeadphones",
+       .scene = sequence,
+       .store = {sequenceSeen},
+       .script = "wait ContainerReady\n",
+       .popups = {"HeadphonesPopup"}},
+      {.name = "SequenceModeVolume",
+       .scene = sequence,
+       .store = {sequenceSeen},
+       .script = "wait ContainerReady\n",
+       .popups = {"VolumePopup"}},
+  };
+  return cases;
+}
+
+std::vector<std::string> OpenablePopups() {
+  std::vector<std::string> names;
+  for (const auto& [name, popup] : Popups()) names.push_back(name);
+  return names;
+}
+
+std::string DescribeRun(const ScreenCase& screenCase, const ScreenShape& shape, const std::string& language) {
+  const std::string scene = screenCase.name == screenCase.scene ? "" : " (scene " + screenCase.scene + ")";
+  return screenCase.name + scene + " at " + shape.name + " (" + std::to_string(shape.width) + "x" +
+         std::to_string(shape.height) + ") in " + language;
+}
+
+void RunScreenCase(const ScreenCase& screenCase, const ScreenShape& shape, const std::string& language,
+                   const std::function<void()>& atState) {
+  std::string script = "screen " + std::to_string(shape.width) + "x" + std::to_string(shape.height) + "\n" +
+                       "language " + language + "\n";
+  for (const auto& [key, value] : screenCase.store) script += "store " + key + " " + std::to_string(value) + "\n";
+  script += "scene " + screenCase.scene + "\n" + screenCase.script + "wait " + std::to_string(kSettleSeconds) + "\n";
+
+  const auto atEnd = [&] {
+    for (const std::string& name : screenCase.popups) {
+      const auto popup = Popups().find(name);
+      if (popup == Popups().end()) {
+        std::string known;
+        for (const std::string& n : OpenablePopups()) known += " " + n;
+        throw std::runtime_error("no popup is named " + name + " (there are:" + known + ")");
+      }
+      if (!popup->second.exists()) throw std::runtime_error("the scene has no " + name);
+      popup->second.open();
+      Settle();
+      if (!popup->second.isOpen()) throw std::runtime_error(name + " did not open");
+    }
+    atState();
+  };
+  const Scripting::ScriptOutcome outcome = Scripting::RunScript(script, screenCase.name, {}, atEnd);
+  if (outcome.exitCode != 0) throw std::runtime_error(DescribeRun(screenCase, shape, language) + ": " + outcome.errors);
+}
+
+}  // namespace Tarnvale::Screens
