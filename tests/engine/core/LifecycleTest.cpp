@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "engine/core/Application.h"
+#include "engine/core/EscapedErrors.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Routine.h"
@@ -96,9 +97,14 @@ class Thrower : public Engine::Component {
 TEST_F(LifecycleTest, ExceptionInOneCallbackIsLoggedAndTheFrameGoesOn) {
   GameObject::Create("T")->AddComponent<Thrower>();
   GameObject::Create("R")->AddComponent<Recorder>(log, "r");
+  EXPECT_EQ(Engine::EscapedErrors::Count(), 0);
+  Application::RunFrame(kFrame);
   Application::RunFrame(kFrame);
   EXPECT_TRUE(Engine::Log::Contains("boom in Update"));
   EXPECT_THAT(log.calls, testing::Contains("r.Update"));
+  // Each escape is counted, for a watcher that must not miss one that the log hides.
+  EXPECT_EQ(Engine::EscapedErrors::Count(), 2);
+  EXPECT_EQ(Engine::EscapedErrors::Last(), "boom in Update");
 }
 
 // A recorder whose callbacks can be given extra work, to provoke the edge cases.
