@@ -63,7 +63,7 @@ constexpr int kSequenceLimit = 6;
 constexpr int kPuzzleLimit = 16;
 // A screen with nothing to press for this many events in a row is a dead end (a scene
 // that offers no way on): the child closes the app and opens it again.
-constexpr int kStuckEvents = 30;
+constexpr int kStuckEvents = 10;
 
 struct ScreenShape {
   int width, height;
@@ -189,10 +189,9 @@ class Run {
     if (reopened && HeldEntries() != lastEntries_)
       Fail("the reopened progress store holds " + Listed(HeldEntries()) + ", the last run left " +
            Listed(lastEntries_));
+    AddToTotals();
     disk_ = std::make_unique<DiskView>(file_);
     pointer_ = std::make_unique<PointerScript>(*harness_, PointerScript::Device::Touch);
-    stopWatch_ = ToyStopWatch{};
-    popups_ = PopupLedger{};
     soundsSeen_ = Engine::Headless::Loudspeaker::Current().Sounds().size();
     errorsSeen_ = Engine::EscapedErrors::Count();
     Watch();
@@ -345,9 +344,9 @@ class Run {
         some ? 12.0 : 0.0,                       // hold
         some ? (anyDraggable ? 16.0 : 4.0) : 0,  // drag
         6,                                       // tap anywhere
-        3,                                       // back key
-        headphones_ ? 20.0 : 2.0,                // headphones: out again soon
-        volume_ < 0.6f ? 20.0 : 2.0,             // volume: up again soon
+        1.5,                                     // back key (on a menu it closes the app)
+        headphones_ ? 8.0 : 2.0,                 // headphones: out again soon
+        volume_ < 0.6f ? 8.0 : 2.0,              // volume: up again soon
         8,                                       // pause
         0.3,                                     // restart
     };
@@ -384,7 +383,7 @@ class Run {
       case Kind::HoldTarget: {
         const ScreenTarget& t = PickTarget(targets, false);
         const Vec2 p = Inside(t.rect);
-        const double seconds = Uniform(0.1, 2.5);
+        const double seconds = Uniform(0.1, 2.0);
         Announce("hold " + t.name + " at " + Point(p) + " for " + std::to_string(seconds) + " s");
         Hold(p, seconds);
         break;
@@ -432,7 +431,7 @@ class Run {
         break;
       }
       case Kind::Pause: {
-        const double seconds = Uniform(0.05, 3.0);
+        const double seconds = Uniform(0.05, 1.5);
         Announce("pause " + std::to_string(seconds) + " s");
         RunFramesWhileAlive(Harness::SecondsToFrames(seconds));
         break;
@@ -479,7 +478,19 @@ class Run {
 
   // --- the report ----------------------------------------------------------------------
 
+  // What the watchers of one start of the app counted, before they start afresh.
+  void AddToTotals() {
+    stopsDue_ += stopWatch_.StopsDue();
+    leaves_ += stopWatch_.Leaves();
+    openings_ += popups_.Openings();
+    reads_ += disk_ ? disk_->Reads() : 0;
+    stopWatch_ = ToyStopWatch{};
+    popups_ = PopupLedger{};
+    disk_.reset();
+  }
+
   void Summary() {
+    AddToTotals();
     out_ << "events played: " << event_ << " (";
     for (int k = 0; k < static_cast<int>(Kind::Count); ++k)
       out_ << (k ? ", " : "") << kKindNames[static_cast<std::size_t>(k)] << " " << kinds_[k];
@@ -492,10 +503,10 @@ class Run {
     out_ << "checked after every frame: no escaped exception; programs within " << kSequenceLimit << " (longest seen "
          << sequenceLongest_ << ") and " << kPuzzleLimit << " (longest seen " << puzzleLongest_
          << ") blocks with every index in place; the stop within 2 s of leaving a driving scene (" << signals_
-         << " signals, " << stopWatch_.StopsDue() << " stops due since the last start); no popup open twice ("
-         << popups_.Openings() << " openings since the last start); the progress file equal to the store ("
-         << storeChecks_ << " comparisons, " << (disk_ ? disk_->Reads() : 0) << " reads since the last start, "
-         << lastEntries_.size() << " entries at the end)\n";
+         << " signals, " << leaves_ << " leaves of a driving scene, " << stopsDue_
+         << " of them with the toy running); no popup open twice (" << openings_
+         << " openings); the progress file equal to the store (" << storeChecks_ << " comparisons, " << reads_
+         << " reads of the file, " << lastEntries_.size() << " entries at the end)\n";
     out_ << (fault_ ? "result: FAULT (seed " + std::to_string(options_.seed) + ")" : std::string("result: ok")) << "\n";
   }
 
@@ -526,6 +537,7 @@ class Run {
   std::int64_t frames_ = 0;
   std::int64_t signals_ = 0;
   std::int64_t storeChecks_ = 0;
+  std::int64_t stopsDue_ = 0, leaves_ = 0, openings_ = 0, reads_ = 0;
   int starts_ = 0, restarts_ = 0, quits_ = 0;
   int sequenceLongest_ = 0, puzzleLongest_ = 0;
   std::array<std::int64_t, static_cast<int>(Kind::Count)> kinds_{};

@@ -24,6 +24,7 @@ void ToyStopWatch::SceneChanged(const std::string& from, const std::string& /*sc
 }
 
 void ToyStopWatch::Leave(const std::string& scene, Engine::Ticks at) {
+  ++leaves_;
   if (!running_ || deadline_) return;
   ++stopsDue_;
   leftScene_ = scene;

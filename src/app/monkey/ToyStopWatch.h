@@ -32,7 +32,9 @@ class ToyStopWatch {
   std::optional<std::string> Check(Engine::Ticks now);
 
   bool ToyRunning() const { return running_; }
-  // How many times a driving scene was left (or the app quit there) with the toy running.
+  // How many times a driving scene was left (or the app quit there), and how many of
+  // those with the toy still running what it was sent (the stop then being due).
+  int Leaves() const { return leaves_; }
   int StopsDue() const { return stopsDue_; }
 
  private:
@@ -44,6 +46,7 @@ class ToyStopWatch {
   std::string lastSignal_;
   std::optional<Engine::Ticks> deadline_;
   std::string leftScene_;
+  int leaves_ = 0;
   int stopsDue_ = 0;
 };
 
