@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "app/monkey/PopupLedger.h"
+#include "app/monkey/ProgramCheck.h"
 #include "app/monkey/ScreenTargets.h"
 #include "app/monkey/ToyStopWatch.h"
 #include "app/script/ScriptLanguages.h"
@@ -155,12 +156,13 @@ class Run {
     Harness harness;
     harness_ = &harness;
     StartApp(false);
-    for (event_ = 1; event_ <= options_.events && !fault_; ++event_) {
+    for (event_ = 1; event_ <= options_.events; ++event_) {
       PlayEvent();
-      if (!fault_ && appEnded_) Restart();
+      if (fault_) break;
+      if (appEnded_) Restart();
     }
     if (!fault_) {
-      --event_;
+      event_ = options_.events;
       Check(CompareStore("at the end"));
     }
     StopApp();
@@ -225,6 +227,7 @@ class Run {
     subscriptions_.Add(Engine::Scenes::ActiveSceneChanged, [this](const std::string& from, const std::string& scene) {
       CatchUpOnSignals();
       stopWatch_.SceneChanged(from, scene, Engine::Time::NowTicks());
+      leftDuring_ = "event " + std::to_string(event_) + " (" + eventText_ + ")";
       popups_.SceneChanged();
       ++scenes_[scene];
       scene_ = scene;
@@ -255,16 +258,23 @@ class Run {
       Fail("an exception escaped a callback: " + Engine::EscapedErrors::Last());
       return;
     }
-    Check(CheckProgram<SequenceMode::SequenceScript>("Sequence Mode", kSequenceLimit, sequenceLongest_));
-    Check(CheckProgram<PuzzleMode::SequenceScript>("Puzzle Mode", kPuzzleLimit, puzzleLongest_));
-    Check(stopWatch_.Check(Engine::Time::NowTicks()));
+    Check(CheckProgram<SequenceMode::SequenceScript>("Sequence Mode", kSequenceLimit, &sequenceLongest_));
+    Check(CheckProgram<PuzzleMode::SequenceScript>("Puzzle Mode", kPuzzleLimit, &puzzleLongest_));
+    Check(WithLeave(stopWatch_.Check(Engine::Time::NowTicks())));
     Check(popups_.TakeFault());
     Check(CompareStore("after the frame"));
     if (!appEnded_ && Engine::Platform::QuitDue()) {
       appEnded_ = true;
       ++quits_;
-      Check(stopWatch_.AppEnded(scene_, Engine::Time::NowTicks()));
+      leftDuring_ = "event " + std::to_string(event_) + " (" + eventText_ + ")";
+      Check(WithLeave(stopWatch_.AppEnded(scene_, Engine::Time::NowTicks())));
     }
+  }
+
+  // A stop is found missing some time after the leave: the leave is what caused it.
+  std::optional<std::string> WithLeave(std::optional<std::string> fault) const {
+    if (fault) *fault += "; the scene was left during " + leftDuring_;
+    return fault;
   }
 
   void CatchUpOnSignals() {
@@ -275,25 +285,6 @@ class Run {
       ++signals_;
       stopWatch_.Signal(code, sounds[soundsSeen_].start);
     }
-  }
-
-  template <class Program>
-  static std::optional<std::string> CheckProgram(const std::string& activity, int limit, int& longest) {
-    const Program* program = Program::Instance();
-    if (!program) return std::nullopt;
-    const int count = program->InstructionsCount();
-    longest = std::max(longest, count);
-    if (count > limit)
-      return "the " + activity + " program holds " + std::to_string(count) + " blocks, more than " +
-             std::to_string(limit);
-    for (int i = 0; i < count; ++i) {
-      const auto* block = program->Instruction(i);
-      if (!block) return "the " + activity + " program has no block at place " + std::to_string(i);
-      if (block->Index() != i)
-        return "the " + activity + " block at place " + std::to_string(i) + " (" + block->gameObject().Name() +
-               ") has the index " + std::to_string(block->Index());
-    }
-    return std::nullopt;
   }
 
   std::optional<std::string> CompareStore(const std::string& when) {
@@ -529,6 +520,7 @@ class Run {
   std::string scene_;
   std::int64_t event_ = 0;
   std::string eventText_ = "the app's start";
+  std::string leftDuring_;
   std::optional<std::string> fault_;
   int stuck_ = 0;
 
