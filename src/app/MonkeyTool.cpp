@@ -34,7 +34,7 @@ const char* const kHelp =
     "exception, programs within 6 and 16 blocks with every index in place, the stop \"05\"\n"
     "within 2 s of leaving Free Mode or Sequence Mode, no popup open twice, the progress\n"
     "file equal to the app's store.\n"
-    "  --verbose   print every event\n"
+    "  --verbose   print every event, and the signals, scenes and quits in between\n"
     "Exit codes: 0 no fault, 1 a fault (seed and event named), 2 a bad argument.\n";
 
 int Usage(const std::string& problem) {

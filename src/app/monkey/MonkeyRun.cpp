@@ -231,6 +231,7 @@ class Run {
       popups_.SceneChanged();
       ++scenes_[scene];
       scene_ = scene;
+      if (options_.verbose) out_ << "  frame " << frames_ << ": scene " << scene << "\n";
     });
     WatchPanel(HeadphonesPopupPanelScript::HeadphonesPopupOpen, HeadphonesPopupPanelScript::HeadphonesPopupClose,
                "headphones");
@@ -267,6 +268,7 @@ class Run {
       appEnded_ = true;
       ++quits_;
       leftDuring_ = "event " + std::to_string(event_) + " (" + eventText_ + ")";
+      if (options_.verbose) out_ << "  frame " << frames_ << ": the app quits\n";
       Check(WithLeave(stopWatch_.AppEnded(scene_, Engine::Time::NowTicks())));
     }
   }
@@ -283,6 +285,7 @@ class Run {
       const std::string code = SignalCode(sounds[soundsSeen_].clip);
       if (code.empty()) continue;
       ++signals_;
+      if (options_.verbose) out_ << "  frame " << frames_ << ": signal " << code << "\n";
       stopWatch_.Signal(code, sounds[soundsSeen_].start);
     }
   }
