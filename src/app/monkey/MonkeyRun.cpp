@@ -64,7 +64,7 @@ constexpr int kSequenceLimit = 6;
 constexpr int kPuzzleLimit = 16;
 // A screen with nothing to press for this many events in a row is a dead end (a scene
 // that offers no way on): the child closes the app and opens it again.
-constexpr int kStuckEvents = 10;
+constexpr int kStuckEvents = 5;
 
 struct ScreenShape {
   int width, height;
@@ -338,7 +338,7 @@ class Run {
         some ? 12.0 : 0.0,                       // hold
         some ? (anyDraggable ? 16.0 : 4.0) : 0,  // drag
         6,                                       // tap anywhere
-        1.5,                                     // back key (on a menu it closes the app)
+        1.0,                                     // back key (on a menu it closes the app)
         headphones_ ? 8.0 : 2.0,                 // headphones: out again soon
         volume_ < 0.6f ? 8.0 : 2.0,              // volume: up again soon
         8,                                       // pause
