@@ -11,6 +11,7 @@
 #include <random>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "app/monkey/PopupLedger.h"
@@ -153,19 +154,31 @@ class Run {
     out_ << "monkey: seed " << options_.seed << ", " << options_.events << " events, progress file " << file_.string()
          << "\n";
     Scenes::RegisterScenes();
+    Engine::EscapedErrors::SetListener([this](const std::string& what) {
+      if (!escaped_) escaped_ = what;
+    });
     Harness harness;
     harness_ = &harness;
-    StartApp(false);
-    for (event_ = 1; event_ <= options_.events; ++event_) {
-      PlayEvent();
-      if (fault_) break;
-      if (appEnded_) Restart();
+    try {
+      StartApp(false);
+      for (event_ = 1; event_ <= options_.events && !fault_; ++event_) {
+        PlayEvent();
+        if (!fault_ && appEnded_) Restart();
+        if (fault_) break;
+      }
+      if (!fault_) {
+        event_ = options_.events;
+        Check(CompareStore("at the end"));
+      }
+      StopApp();
+      TakeEscaped();
+    } catch (const std::exception& e) {
+      // What the runtime does not catch: a scene that fails to build as it loads.
+      Fail(std::string("the run stopped: ") + e.what());
+      Engine::Application::RemoveHook(Engine::Phase::Render, kCheckHook);
+      subscriptions_.Clear();
     }
-    if (!fault_) {
-      event_ = options_.events;
-      Check(CompareStore("at the end"));
-    }
-    StopApp();
+    Engine::EscapedErrors::SetListener({});
     harness_ = nullptr;
     Summary();
     return fault_ ? 1 : 0;
@@ -195,7 +208,6 @@ class Run {
     disk_ = std::make_unique<DiskView>(file_);
     pointer_ = std::make_unique<PointerScript>(*harness_, PointerScript::Device::Touch);
     soundsSeen_ = Engine::Headless::Loudspeaker::Current().Sounds().size();
-    errorsSeen_ = Engine::EscapedErrors::Count();
     Watch();
     Engine::Application::SetHook(Engine::Phase::Render, kCheckHook, [this] { CheckFrame(); });
     harness_->LoadScene(SceneObjectName::SPLASH_SCENE_NAME);
@@ -215,6 +227,7 @@ class Run {
   void Restart() {
     ++restarts_;
     StopApp();
+    if (TakeEscaped()) return;
     StartApp(true);
   }
 
@@ -254,11 +267,7 @@ class Run {
     ++frames_;
     if (fault_) return;
     CatchUpOnSignals();
-    if (Engine::EscapedErrors::Count() != errorsSeen_) {
-      errorsSeen_ = Engine::EscapedErrors::Count();
-      Fail("an exception escaped a callback: " + Engine::EscapedErrors::Last());
-      return;
-    }
+    if (TakeEscaped()) return;
     Check(CheckProgram<SequenceMode::SequenceScript>("Sequence Mode", kSequenceLimit, &sequenceLongest_));
     Check(CheckProgram<PuzzleMode::SequenceScript>("Puzzle Mode", kPuzzleLimit, &puzzleLongest_));
     Check(WithLeave(stopWatch_.Check(Engine::Time::NowTicks())));
@@ -271,6 +280,13 @@ class Run {
       if (options_.verbose) out_ << "  frame " << frames_ << ": the app quits\n";
       Check(WithLeave(stopWatch_.AppEnded(scene_, Engine::Time::NowTicks())));
     }
+  }
+
+  // The first exception the runtime caught since the last look, also in a teardown.
+  bool TakeEscaped() {
+    if (!escaped_) return false;
+    Fail("an exception escaped a callback: " + *std::exchange(escaped_, std::nullopt));
+    return true;
   }
 
   // A stop is found missing some time after the leave: the leave is what caused it.
@@ -528,7 +544,7 @@ class Run {
   int stuck_ = 0;
 
   std::size_t soundsSeen_ = 0;
-  int errorsSeen_ = 0;
+  std::optional<std::string> escaped_;
   std::int64_t frames_ = 0;
   std::int64_t signals_ = 0;
   std::int64_t storeChecks_ = 0;

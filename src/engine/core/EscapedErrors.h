@@ -4,6 +4,7 @@
 // tell a fault that the log alone would hide.
 #pragma once
 
+#include <functional>
 #include <string>
 
 namespace Engine::EscapedErrors {
@@ -13,5 +14,8 @@ void Note(const std::string& what);
 // How many were caught since the last reset, and the message of the last one.
 int Count();
 const std::string& Last();
+// Called with the message of every one as it is caught, also while a reset tears the
+// scenes down. One listener at a time; none removes it. A reset keeps it.
+void SetListener(std::function<void(const std::string&)> listener);
 
 }  // namespace Engine::EscapedErrors
