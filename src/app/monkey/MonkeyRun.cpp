@@ -44,6 +44,7 @@
 #include "modes/sequence/TransferFailedPopupPanelScript.h"
 #include "scenes/SceneList.h"
 #include "shell/SceneObjectName.h"
+#include "shell/StateControllerScript.h"
 #include "signalling/HeadphoneControllerScript.h"
 #include "signalling/SignalCodes.h"
 #include "ui/HeadphonesPopupPanelScript.h"
@@ -201,6 +202,7 @@ class Run {
     store_ = Engine::FileStore::Owned(file_);
     Engine::Prefs::Install(store_);
     if (!store_->Saving()) Fail("the progress store does not save (another owner, or the file cannot be read)");
+    if (!reopened) PlayedBefore();
     if (reopened && HeldEntries() != lastEntries_)
       Fail("the reopened progress store holds " + Listed(HeldEntries()) + ", the last run left " +
            Listed(lastEntries_));
@@ -222,6 +224,19 @@ class Run {
     Engine::Application::Reset();
     if (store_) lastEntries_ = store_->AllEntries();
     store_.reset();
+  }
+
+  // Half the runs begin on a fresh install, the others with the progress of a child who
+  // has played before: some levels unlocked and won, the introductions seen or not, so
+  // that the later levels can be reached too.
+  void PlayedBefore() {
+    if (Chance(0.5)) return;
+    const int unlocked = static_cast<int>(2 + Pick(20));  // 21: every level won
+    store_->SetInt(StateControllerScript::MAX_UNLOCKED_LEVEL, unlocked);
+    for (int level = 1; level < unlocked; ++level)
+      store_->SetInt(StateControllerScript::LevelStarKey(level), static_cast<int>(1 + Pick(3)));
+    if (Chance(0.5)) store_->SetInt(StateControllerScript::FREE_MODE_TUTORIAL, 1);
+    if (Chance(0.5)) store_->SetInt(StateControllerScript::SEQUENCE_MODE_TUTORIAL, 1);
   }
 
   void Restart() {
@@ -273,6 +288,7 @@ class Run {
     Check(WithLeave(stopWatch_.Check(Engine::Time::NowTicks())));
     Check(popups_.TakeFault());
     Check(CompareStore("after the frame"));
+    Check(CheckProgressKept());
     if (!appEnded_ && Engine::Platform::QuitDue()) {
       appEnded_ = true;
       ++quits_;
@@ -314,6 +330,24 @@ class Run {
     if (*disk != store_->AllEntries())
       return "the progress file holds " + Listed(*disk) + " but the app holds " + Listed(store_->AllEntries()) + " " +
              when;
+    return std::nullopt;
+  }
+
+  // Progress never goes backwards: the highest unlocked level and the stars of each level
+  // only ever grow, within a run of the app and from one run to the next.
+  std::optional<std::string> CheckProgressKept() {
+    const Engine::MemoryStore::Entries& held = store_->AllEntries();
+    for (auto& [key, highest] : progressHigh_) {
+      const auto it = held.find(key);
+      const std::int32_t now = it == held.end() ? 0 : it->second;
+      if (now < highest)
+        return "the progress " + key + " went back from " + std::to_string(highest) + " to " + std::to_string(now);
+    }
+    for (const auto& [key, value] : held)
+      if (key == StateControllerScript::MAX_UNLOCKED_LEVEL || key.rfind(StateControllerScript::LEVEL_STAR, 0) == 0) {
+        std::int32_t& highest = progressHigh_[key];
+        highest = std::max(highest, value);
+      }
     return std::nullopt;
   }
 
@@ -516,7 +550,8 @@ class Run {
          << " signals, " << leaves_ << " leaves of a driving scene, " << stopsDue_
          << " of them with the toy running); no popup open twice (" << openings_
          << " openings); the progress file equal to the store (" << storeChecks_ << " comparisons, " << reads_
-         << " reads of the file, " << lastEntries_.size() << " entries at the end)\n";
+         << " reads of the file, " << lastEntries_.size() << " entries at the end); no progress going back ("
+         << progressHigh_.size() << " levels and stars watched)\n";
     out_ << (fault_ ? "result: FAULT (seed " + std::to_string(options_.seed) + ")" : std::string("result: ok")) << "\n";
   }
 
@@ -529,6 +564,7 @@ class Run {
   std::shared_ptr<Engine::FileStore> store_;
   std::unique_ptr<DiskView> disk_;
   Engine::MemoryStore::Entries lastEntries_;
+  std::map<std::string, std::int32_t> progressHigh_;
   Engine::Subscriptions subscriptions_;
   ToyStopWatch stopWatch_;
   PopupLedger popups_;

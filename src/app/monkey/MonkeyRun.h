@@ -12,7 +12,10 @@
 //     quitting there) while it ran something;
 //   - no popup panel opens a popup that is already open;
 //   - the progress file on disk reads back exactly what the app's store holds (and, on
-//     each new start, the reopened store holds what the last run left).
+//     each new start, the reopened store holds what the last run left);
+//   - the highest unlocked level and the stars of a level never go down.
+// Half the seeds start on a fresh install, the others on the progress of a child who
+// has played before.
 // The first fault stops the run; the report names the seed and the event.
 #pragma once
 
