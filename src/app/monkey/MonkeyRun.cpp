@@ -398,10 +398,13 @@ class Run {
     return static_cast<Kind>(pick(random_));
   }
 
-  const ScreenTarget& PickTarget(const std::vector<ScreenTarget>& targets, bool draggable) {
+  enum class Pool { All, Draggable, DropTargets };
+  // One of the targets of the pool, or of all when the pool is empty.
+  const ScreenTarget& PickTarget(const std::vector<ScreenTarget>& targets, Pool kind) {
     std::vector<const ScreenTarget*> pool;
     for (const ScreenTarget& t : targets)
-      if (!draggable || t.draggable) pool.push_back(&t);
+      if (kind == Pool::All || (kind == Pool::Draggable && t.draggable) || (kind == Pool::DropTargets && t.dropTarget))
+        pool.push_back(&t);
     if (pool.empty()) return targets[Pick(targets.size())];
     return *pool[Pick(pool.size())];
   }
@@ -418,14 +421,14 @@ class Run {
     ++kinds_[static_cast<int>(kind)];
     switch (kind) {
       case Kind::TapTarget: {
-        const ScreenTarget& t = PickTarget(targets, false);
+        const ScreenTarget& t = PickTarget(targets, Pool::All);
         const Vec2 p = Inside(t.rect);
         Announce("tap " + t.name + " at " + Point(p));
         pointer_->TapAt(p);
         break;
       }
       case Kind::HoldTarget: {
-        const ScreenTarget& t = PickTarget(targets, false);
+        const ScreenTarget& t = PickTarget(targets, Pool::All);
         const Vec2 p = Inside(t.rect);
         const double seconds = Uniform(0.1, 2.0);
         Announce("hold " + t.name + " at " + Point(p) + " for " + std::to_string(seconds) + " s");
@@ -433,14 +436,15 @@ class Run {
         break;
       }
       case Kind::DragTarget: {
-        const ScreenTarget& from = PickTarget(targets, true);
+        const ScreenTarget& from = PickTarget(targets, Pool::Draggable);
         const Vec2 start = Inside(from.rect);
         std::vector<Vec2> points{start};
         const int legs = Chance(0.8) ? 1 : 2;
         std::string text = "drag " + from.name + " from " + Point(start);
         for (int leg = 0; leg < legs; ++leg) {
           const bool onTarget = Chance(0.75);
-          const ScreenTarget& to = targets[Pick(targets.size())];
+          // Half the time onto what takes drops (a program), if the screen has one.
+          const ScreenTarget& to = PickTarget(targets, Chance(0.5) ? Pool::DropTargets : Pool::All);
           points.push_back(onTarget ? Inside(to.rect) : Anywhere());
           text += " to " + (onTarget ? to.name + " " : std::string()) + Point(points.back());
         }
