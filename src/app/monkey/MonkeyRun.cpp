@@ -154,7 +154,10 @@ class Run {
   int Play() {
     out_ << "monkey: seed " << options_.seed << ", " << options_.events << " events, progress file " << file_.string()
          << "\n";
-    Scenes::RegisterScenes();
+    if (options_.registerScenes)
+      options_.registerScenes();
+    else
+      Scenes::RegisterScenes();
     Engine::EscapedErrors::SetListener([this](const std::string& what) {
       if (!escaped_) escaped_ = what;
     });
@@ -212,7 +215,8 @@ class Run {
     soundsSeen_ = Engine::Headless::Loudspeaker::Current().Sounds().size();
     Watch();
     Engine::Application::SetHook(Engine::Phase::Render, kCheckHook, [this] { CheckFrame(); });
-    harness_->LoadScene(SceneObjectName::SPLASH_SCENE_NAME);
+    if (options_.prepareStart) options_.prepareStart();
+    harness_->LoadScene(options_.startScene);
   }
 
   // Closes the app as a phone does when the child leaves it: everything is torn down

@@ -21,7 +21,9 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <ostream>
+#include <string>
 
 namespace Tarnvale::Monkey {
 
@@ -32,6 +34,12 @@ struct MonkeyOptions {
   std::filesystem::path dataFolder;
   // Every event as it is played, one line each.
   bool verbose = false;
+  // The scene each start of the app opens on, the scenes there are (none: the app's
+  // own), and what each start needs before its first scene loads (none: nothing more).
+  // A test puts one scene of its own in the monkey's hands this way.
+  std::string startScene = "SplashScene";
+  std::function<void()> registerScenes;
+  std::function<void()> prepareStart;
 };
 
 // Plays the run and writes what it checked to `out`. 0 when no check failed, 1 on a
