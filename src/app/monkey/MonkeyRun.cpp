@@ -287,8 +287,9 @@ class Run {
     if (fault_) return;
     CatchUpOnSignals();
     if (TakeEscaped()) return;
-    Check(CheckProgram<SequenceMode::SequenceScript>("Sequence Mode", kSequenceLimit, &sequenceLongest_));
-    Check(CheckProgram<PuzzleMode::SequenceScript>("Puzzle Mode", kPuzzleLimit, &puzzleLongest_));
+    const bool atRest = !pointer_->IsPressed();
+    Check(CheckProgram<SequenceMode::SequenceScript>("Sequence Mode", kSequenceLimit, atRest, &sequenceLongest_));
+    Check(CheckProgram<PuzzleMode::SequenceScript>("Puzzle Mode", kPuzzleLimit, atRest, &puzzleLongest_));
     Check(WithLeave(stopWatch_.Check(Engine::Time::NowTicks())));
     Check(popups_.TakeFault());
     Check(CompareStore("after the frame"));
@@ -554,7 +555,7 @@ class Run {
     out_ << "\n";
     out_ << "checked after every frame: no escaped exception; programs within " << kSequenceLimit << " (longest seen "
          << sequenceLongest_ << ") and " << kPuzzleLimit << " (longest seen " << puzzleLongest_
-         << ") blocks with every index in place; the stop within 2 s of leaving a driving scene (" << signals_
+         << ") blocks with every index in place at rest; the stop within 2 s of leaving a driving scene (" << signals_
          << " signals, " << leaves_ << " leaves of a driving scene, " << stopsDue_
          << " of them with the toy running); no popup open twice (" << openings_
          << " openings); the progress file equal to the store (" << storeChecks_ << " comparisons, " << reads_

@@ -2,6 +2,11 @@
 // more blocks than the activity allows, a place with no block, or a block whose index
 // is not its place. `Program` is the activity's program script (a singleton with
 // InstructionsCount and Instruction); none of it in the scene is nothing wrong.
+//
+// The places are checked only at rest (`atRest`: no finger on the screen): while a block
+// hovers over the puzzle editor, the blocks of the program number themselves by the cell
+// they slide to, the gap under the finger included, and take their places in the list
+// only once the block is let go.
 #pragma once
 
 #include <algorithm>
@@ -13,7 +18,8 @@
 namespace Tarnvale::Monkey {
 
 template <class Program>
-std::optional<std::string> CheckProgram(const std::string& activity, int limit, int* longest = nullptr) {
+std::optional<std::string> CheckProgram(const std::string& activity, int limit, bool atRest = true,
+                                        int* longest = nullptr) {
   const Program* program = Program::Instance();
   if (!program) return std::nullopt;
   const int count = program->InstructionsCount();
@@ -21,7 +27,7 @@ std::optional<std::string> CheckProgram(const std::string& activity, int limit, 
   if (count > limit)
     return "the " + activity + " program holds " + std::to_string(count) + " blocks, more than " +
            std::to_string(limit);
-  for (int i = 0; i < count; ++i) {
+  for (int i = 0; atRest && i < count; ++i) {
     const auto* block = program->Instruction(i);
     if (!block) return "the " + activity + " program has no block at place " + std::to_string(i);
     if (block->Index() != i)

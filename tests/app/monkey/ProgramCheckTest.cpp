@@ -22,7 +22,7 @@ TEST_F(ProgramCheckTest, ASoundProgramPassesAndAMisplacedIndexOrAnOverlongProgra
   AddToProgram(Action::Fly);
   AddToProgram(Action::Roar);
   int longest = 0;
-  EXPECT_EQ(CheckProgram<SequenceScript>("Sequence Mode", 6, &longest), std::nullopt);
+  EXPECT_EQ(CheckProgram<SequenceScript>("Sequence Mode", 6, true, &longest), std::nullopt);
   EXPECT_EQ(longest, 3);
 
   const auto overlong = CheckProgram<SequenceScript>("Sequence Mode", 2);
@@ -34,6 +34,7 @@ TEST_F(ProgramCheckTest, ASoundProgramPassesAndAMisplacedIndexOrAnOverlongProgra
   ASSERT_TRUE(misplaced);
   EXPECT_NE(misplaced->find("place 1"), std::string::npos) << *misplaced;
   EXPECT_NE(misplaced->find("index 2"), std::string::npos) << *misplaced;
+  EXPECT_FALSE(CheckProgram<SequenceScript>("Sequence Mode", 6, false)) << "not at rest: the places are not checked";
   ProgramBlock(1).SetIndex(1);
 }
 
