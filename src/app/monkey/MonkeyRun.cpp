@@ -1,10 +1,7 @@
 #include "app/monkey/MonkeyRun.h"
 
-#include <sys/stat.h>
-
 #include <algorithm>
 #include <array>
-#include <fstream>
 #include <map>
 #include <memory>
 #include <optional>
@@ -16,6 +13,7 @@
 
 #include "app/monkey/PopupLedger.h"
 #include "app/monkey/ProgramCheck.h"
+#include "app/monkey/ProgressFileView.h"
 #include "app/monkey/ScreenTargets.h"
 #include "app/monkey/ToyStopWatch.h"
 #include "app/script/ScriptLanguages.h"
@@ -33,7 +31,6 @@
 #include "engine/device/Screen.h"
 #include "engine/storage/FileStore.h"
 #include "engine/storage/Prefs.h"
-#include "engine/storage/StoreFormat.h"
 #include "menus/splash/ComingSoonPopupPanelScript.h"
 #include "modes/puzzle/ActionScript.h"
 #include "modes/puzzle/EndLevelPopupPanelScript.h"
@@ -90,49 +87,6 @@ std::string Point(Vec2 p) {
   s << "(" << static_cast<int>(p.x) << ", " << static_cast<int>(p.y) << ")";
   return s.str();
 }
-
-// What the file holds, looked at again only when the file itself changed.
-class DiskView {
- public:
-  explicit DiskView(std::filesystem::path file) : file_(std::move(file)) {}
-
-  // None when the file is there but does not decode.
-  const std::optional<Engine::MemoryStore::Entries>& Entries() {
-    struct stat st {};
-    const bool there = ::stat(file_.c_str(), &st) == 0;
-    const Stamp stamp = there ? Stamp{st.st_ino, st.st_size, st.st_mtim.tv_sec, st.st_mtim.tv_nsec} : Stamp{};
-    if (!read_ || stamp != stamp_) {
-      read_ = true;
-      stamp_ = stamp;
-      ++reads_;
-      entries_ = there ? Decode() : std::optional<Engine::MemoryStore::Entries>(Engine::MemoryStore::Entries{});
-    }
-    return entries_;
-  }
-  int Reads() const { return reads_; }
-
- private:
-  struct Stamp {
-    ino_t inode = 0;
-    off_t size = -1;
-    time_t seconds = 0;
-    long nanoseconds = 0;
-    bool operator==(const Stamp&) const = default;
-  };
-
-  std::optional<Engine::MemoryStore::Entries> Decode() const {
-    std::ifstream in(file_, std::ios::binary);
-    std::ostringstream bytes;
-    bytes << in.rdbuf();
-    return Engine::StoreFormat::Decode(bytes.str());
-  }
-
-  std::filesystem::path file_;
-  bool read_ = false;
-  Stamp stamp_;
-  std::optional<Engine::MemoryStore::Entries> entries_;
-  int reads_ = 0;
-};
 
 Engine::MemoryStore::Entries HeldEntries() {
   Engine::MemoryStore::Entries entries;
@@ -210,7 +164,7 @@ class Run {
       Fail("the reopened progress store holds " + Listed(HeldEntries()) + ", the last run left " +
            Listed(lastEntries_));
     AddToTotals();
-    disk_ = std::make_unique<DiskView>(file_);
+    disk_ = std::make_unique<ProgressFileView>(file_);
     pointer_ = std::make_unique<PointerScript>(*harness_, PointerScript::Device::Touch);
     soundsSeen_ = Engine::Headless::Loudspeaker::Current().Sounds().size();
     Watch();
@@ -571,7 +525,7 @@ class Run {
   Harness* harness_ = nullptr;
   std::unique_ptr<PointerScript> pointer_;
   std::shared_ptr<Engine::FileStore> store_;
-  std::unique_ptr<DiskView> disk_;
+  std::unique_ptr<ProgressFileView> disk_;
   Engine::MemoryStore::Entries lastEntries_;
   std::map<std::string, std::int32_t> progressHigh_;
   Engine::Subscriptions subscriptions_;
