@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/EscapedErrors.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
 
@@ -66,8 +67,16 @@ std::vector<std::shared_ptr<T>> Snapshot(const std::vector<std::shared_ptr<T>>& 
 
 }  // namespace
 
-void LogEscapedException(const std::exception& e) { Log::Write(e.what()); }
-void LogUnknownException() { Log::Write("Unknown exception in a component callback."); }
+void LogEscapedException(const std::exception& e) {
+  EscapedErrors::Note(e.what());
+  Log::Write(e.what());
+}
+
+void LogUnknownException() {
+  static const std::string kUnknown = "Unknown exception in a component callback.";
+  EscapedErrors::Note(kUnknown);
+  Log::Write(kUnknown);
+}
 
 void Lifecycle::Activate(Component& c) {
   if (c.pending_ || c.destroyed_ || !c.owner_ || !c.owner_->ActiveInHierarchy()) return;

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/core/Component.h"
+#include "engine/core/EscapedErrors.h"
 #include "engine/core/Log.h"
 #include "engine/core/Statics.h"
 
@@ -83,9 +84,12 @@ void LogError(const std::exception_ptr& error) {
   try {
     std::rethrow_exception(error);
   } catch (const std::exception& e) {
+    EscapedErrors::Note(e.what());
     Log::Write(e.what());
   } catch (...) {
-    Log::Write("Unknown exception in a routine.");
+    static const std::string kUnknown = "Unknown exception in a routine.";
+    EscapedErrors::Note(kUnknown);
+    Log::Write(kUnknown);
   }
 }
 

@@ -2,9 +2,12 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <string>
 #include <utility>
+#include <vector>
 
 #include "engine/core/Application.h"
+#include "engine/core/EscapedErrors.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Routine.h"
@@ -96,9 +99,32 @@ class Thrower : public Engine::Component {
 TEST_F(LifecycleTest, ExceptionInOneCallbackIsLoggedAndTheFrameGoesOn) {
   GameObject::Create("T")->AddComponent<Thrower>();
   GameObject::Create("R")->AddComponent<Recorder>(log, "r");
+  EXPECT_EQ(Engine::EscapedErrors::Count(), 0);
+  Application::RunFrame(kFrame);
   Application::RunFrame(kFrame);
   EXPECT_TRUE(Engine::Log::Contains("boom in Update"));
   EXPECT_THAT(log.calls, testing::Contains("r.Update"));
+  // Each escape is counted, for a watcher that must not miss one that the log hides.
+  EXPECT_EQ(Engine::EscapedErrors::Count(), 2);
+  EXPECT_EQ(Engine::EscapedErrors::Last(), "boom in Update");
+}
+
+class ThrowerOnDestroy : public Engine::Component {
+ protected:
+  void OnDestroy() override { throw std::runtime_error("boom in OnDestroy"); }
+};
+
+// A reset forgets the count, but a listener hears every escape, also those of the
+// teardown that the reset itself runs.
+TEST_F(LifecycleTest, TheListenerOfEscapedExceptionsHearsThoseOfAResetsTeardown) {
+  std::vector<std::string> heard;
+  Engine::EscapedErrors::SetListener([&](const std::string& what) { heard.push_back(what); });
+  GameObject::Create("T")->AddComponent<ThrowerOnDestroy>();
+  Application::RunFrame(kFrame);
+  Application::Reset();
+  Engine::EscapedErrors::SetListener({});
+  EXPECT_THAT(heard, ElementsAre("boom in OnDestroy"));
+  EXPECT_EQ(Engine::EscapedErrors::Count(), 0);
 }
 
 // A recorder whose callbacks can be given extra work, to provoke the edge cases.

@@ -7,6 +7,7 @@
 
 #include "engine/backend/headless/Harness.h"
 #include "engine/core/Application.h"
+#include "engine/core/EscapedErrors.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 
@@ -312,6 +313,7 @@ TEST_F(RoutineTest, ThrowingWaitUntilPredicateEndsTheRoutineAndTheFrameGoesOn) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     Engine::Log::Clear();
+    const int escapedBefore = Engine::EscapedErrors::Count();
     bool resumed = false;
     auto waiter = [](std::function<bool()> predicate, bool& flag) -> Routine {
       co_await WaitUntil(std::move(predicate));
@@ -323,6 +325,8 @@ TEST_F(RoutineTest, ThrowingWaitUntilPredicateEndsTheRoutineAndTheFrameGoesOn) {
     EXPECT_FALSE(resumed);
     EXPECT_FALSE(Engine::Routines::IsRunning(handle));
     EXPECT_EQ(std::count(Engine::Log::Lines().begin(), Engine::Log::Lines().end(), c.logged), 1);
+    EXPECT_EQ(Engine::EscapedErrors::Count(), escapedBefore + 1);
+    EXPECT_EQ(Engine::EscapedErrors::Last(), c.logged);
     EXPECT_FALSE(Engine::Routines::IsRunning(later));  // the others went on and finished
     EXPECT_FALSE(Engine::Application::InFrame());
   }

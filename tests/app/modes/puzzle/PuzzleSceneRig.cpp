@@ -163,11 +163,7 @@ std::string StarImageName(int number) { return "StarImage" + std::to_string(numb
 
 PuzzleSceneFixture::PuzzleSceneFixture(ProgramKind program) {
   builtProgram = program;
-  auto roots = Engine::Resources::DefaultRoots();
-  roots.insert(roots.begin(), std::filesystem::path(__FILE__).parent_path() / "fixtures");
-  roots.emplace_back(TARNVALE_GENERATED_ASSETS_DIR);
-  Engine::Resources::SetRoots(roots);
-  RegisterScenes();
+  Prepare();
   const auto at = [](std::vector<std::int64_t>& list) { return [&list] { list.push_back(Now()); }; };
   subscriptions_.Add(GameControllerScript::StartOpening, at(notices.startOpening));
   subscriptions_.Add(PuzzleContainerScript::ActionAppear, at(notices.actionAppear));
@@ -182,6 +178,14 @@ PuzzleSceneFixture::PuzzleSceneFixture(ProgramKind program) {
   subscriptions_.Add(EndLevelPopupPanelScript::ReplayAndResetLevel, at(notices.replayAndReset));
   subscriptions_.Add(EndLevelPopupPanelScript::EndLevelPopupOpen, at(notices.endOpen));
   subscriptions_.Add(TutorialPopupPanelScript::TutorialPopupClose, at(notices.tutorialClose));
+}
+
+void PuzzleSceneFixture::Prepare() {
+  auto roots = Engine::Resources::DefaultRoots();
+  roots.insert(roots.begin(), std::filesystem::path(__FILE__).parent_path() / "fixtures");
+  roots.emplace_back(TARNVALE_GENERATED_ASSETS_DIR);
+  Engine::Resources::SetRoots(roots);
+  RegisterScenes();
 }
 
 void PuzzleSceneFixture::TearDown() {

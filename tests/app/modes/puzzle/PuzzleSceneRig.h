@@ -86,6 +86,8 @@ class PuzzleSceneFixture : public testing::Test {
   // name the code asked of a figure or a text was missing, nothing threw.
   void TearDown() override;
   void ExpectLogLine(const std::string& line) { expectedLines_.push_back(line); }
+  // What every fresh app of the rig needs: its asset roots and its scenes.
+  static void Prepare();
 
   // Stores `level` as the one to open, loads its scene on a screen of that size and runs
   // the first frame.

@@ -148,9 +148,11 @@ class SequenceModeFixture : public testing::Test {
   Engine::Headless::PointerScript pointer{harness};
   std::vector<std::string> expectedLines;
 
- private:
+  // What every fresh app of the rig needs: its scenes, its asset roots, a phone's
+  // loudspeaker and the introduction seen.
   void Prepare();
 
+ private:
   TestSupport::TempDir assets_;
 };
 
