@@ -58,7 +58,7 @@ bool FigureDrawer::DrawRaster(const Attachment& a, const Place& place, float pix
   const Vec2 corners[4] = {place(raster->corners[0]), place(raster->corners[1]), place(raster->corners[2]),
                            place(raster->corners[3])};
   const Vec2 uvs[4] = {{0, 1}, {1, 1}, {1, 0}, {0, 0}};
-  batch.Quad(raster->texture, corners, uvs, Color::White(), {.core = raster->core});
+  batch.Quad(raster->texture, corners, uvs, Color::White(), {.core = raster->core, .own = raster->pixels});
   return true;
 }
 
@@ -93,10 +93,7 @@ void FigureDrawer::Draw(const Figure& figure, GeometryBatch& batch) {
     const auto mesh = [&](std::vector<Vec2>& fillPoints, std::vector<Vec2>& outlinePoints) {
       ShapeTriangles(a, pixels, fillPoints, outlinePoints);
     };
-    // A see-through outline over a see-through fill blends twice over what is below; a
-    // texture of the shape holds only one colour per pixel, so that shape stays triangles.
-    const bool layered = outline.a > 0 && outline.a < 1 && fill.a < 1;
-    if (shapes_ && !layered && DrawRaster(a, place, batch.Space().scale, fill, outline, mesh, batch)) continue;
+    if (shapes_ && DrawRaster(a, place, batch.Space().scale, fill, outline, mesh, batch)) continue;
     fill_.clear();
     outline_.clear();
     mesh(fill_, outline_);

@@ -26,6 +26,34 @@ struct RendererDeleter {
 
 }  // namespace
 
+void ShapeRasterCache::LayOver(const SDL_Surface* top, SDL_Surface* bottom) {
+  for (int y = 0; y < bottom->h && y < top->h; ++y) {
+    const auto* up =
+        reinterpret_cast<const std::uint32_t*>(static_cast<const std::uint8_t*>(top->pixels) + y * top->pitch);
+    auto* down = reinterpret_cast<std::uint32_t*>(static_cast<std::uint8_t*>(bottom->pixels) + y * bottom->pitch);
+    for (int x = 0; x < bottom->w && x < top->w; ++x) {
+      const std::uint32_t t = up[x], b = down[x];
+      const std::uint32_t ta = t >> 24;
+      if (ta == 0) continue;
+      const std::uint32_t ba = b >> 24;
+      if (ta == 255 || ba == 0) {
+        down[x] = t;
+        continue;
+      }
+      // Weights of the two colours, in 255 * 255ths: the upper layer's alpha, and the
+      // lower's alpha in what the upper one lets through.
+      const std::uint32_t wt = ta * 255, wb = ba * (255 - ta);
+      const std::uint32_t total = wt + wb;  // the alpha of both, in 255 * 255ths
+      const auto mix = [&](int shift) {
+        const std::uint32_t ct = (t >> shift) & 0xff, cb = (b >> shift) & 0xff;
+        return ((ct * wt + cb * wb + total / 2) / total) << shift;
+      };
+      const std::uint32_t alpha = (total + 127) / 255;
+      down[x] = alpha << 24 | mix(16) | mix(8) | mix(0);
+    }
+  }
+}
+
 const ShapeRasterCache::Raster* ShapeRasterCache::Get(const Attachment& attachment, float scaleX, float scaleY,
                                                       SDL_Color fill, SDL_Color outline, const Mesh& mesh) {
   if (!(scaleX > 0) || !std::isfinite(scaleX) || !std::isfinite(scaleY) || std::fabs(scaleY) <= 0) return nullptr;
@@ -81,8 +109,29 @@ bool ShapeRasterCache::Draw(float sx, float sy, SDL_Color fill, SDL_Color outlin
   };
   // The fill is written as it is, alpha and all; the outline goes over it.
   draw(fill_, fill, SDL_BLENDMODE_NONE);
-  draw(outline_, outline, outline.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
-  SDL_RenderFlush(raster.get());
+  const bool layered = !outline_.empty() && outline.a < 255 && fill.a < 255;
+  if (!layered) {
+    draw(outline_, outline, outline.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+    SDL_RenderFlush(raster.get());
+  } else {
+    // A see-through outline over a see-through fill: blending it onto the fill's pixels
+    // would weigh the fill's colour as if it covered them fully. The outline is drawn
+    // alone (where its triangles overlap it blends over itself, as it does on the
+    // screen) and laid over the fill by the rule for two see-through layers, so the
+    // copy blended onto the screen once shows both as they would blend one by one.
+    SDL_RenderFlush(raster.get());
+    SurfaceHandle lines(SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888));
+    if (!lines) return false;
+    SDL_FillRect(lines.get(), nullptr, SDL_MapRGBA(lines->format, outline.r, outline.g, outline.b, 0));
+    std::unique_ptr<SDL_Renderer, RendererDeleter> linesRaster(SDL_CreateSoftwareRenderer(lines.get()));
+    if (!linesRaster) return false;
+    vertices_.clear();
+    for (Vec2 q : outline_) vertices_.push_back(SDL_Vertex{{q.x * sx - left, top - q.y * sy}, outline, {0, 0}});
+    SDL_SetRenderDrawBlendMode(linesRaster.get(), SDL_BLENDMODE_BLEND);
+    SDL_RenderGeometry(linesRaster.get(), nullptr, vertices_.data(), static_cast<int>(vertices_.size()), nullptr, 0);
+    SDL_RenderFlush(linesRaster.get());
+    LayOver(lines.get(), surface.get());
+  }
 
   out.extra.core = ScaledPictureCache::OpaqueCore(surface.get());
   out.texture.reset(SDL_CreateTextureFromSurface(renderer_, surface.get()));
@@ -92,6 +141,8 @@ bool ShapeRasterCache::Draw(float sx, float sy, SDL_Color fill, SDL_Color outlin
   out.height = height;
   const float right = left + static_cast<float>(width), bottom = top - static_cast<float>(height);
   out.extra.texture = out.texture.get();
+  out.pixels = std::move(surface);
+  out.extra.pixels = out.pixels.get();
   out.extra.corners[0] = {left / sx, bottom / sy};
   out.extra.corners[1] = {right / sx, bottom / sy};
   out.extra.corners[2] = {right / sx, top / sy};

@@ -29,6 +29,7 @@ class ShapeRasterCache {
 
   struct Raster {
     SDL_Texture* texture = nullptr;
+    const SDL_Surface* pixels = nullptr;  // the texture's pixels
     // The texture's lower-left, lower-right, upper-right and upper-left corners in the
     // attachment's own units.
     Vec2 corners[4];
@@ -46,6 +47,10 @@ class ShapeRasterCache {
   void EndFrame() { entries_.EndFrame(); }
 
   std::size_t Size() const { return entries_.Size(); }
+
+  // Lays the ARGB8888 picture `top` over `bottom` (the same size or larger), as two
+  // see-through layers that are blended one after the other show over anything.
+  static void LayOver(const SDL_Surface* top, SDL_Surface* bottom);
 
   // Steps of scale per doubling: a shape 2,000 pixels wide is drawn within a third of a
   // pixel of its size.

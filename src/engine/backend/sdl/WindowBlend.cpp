@@ -1,0 +1,173 @@
+#include "engine/backend/sdl/WindowBlend.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <cstring>
+
+namespace Engine::Sdl {
+namespace {
+
+// a * b / 255, rounded as SDL's own blending rounds it.
+inline std::uint32_t Mul(std::uint32_t a, std::uint32_t b) {
+  const std::uint32_t p = a * b;
+  return (p + 1 + (p >> 8)) >> 8;
+}
+
+struct Tint {
+  std::uint32_t r, g, b, a;
+  bool colour;  // a colour other than white
+
+  explicit Tint(SDL_Color c) : r(c.r), g(c.g), b(c.b), a(c.a), colour(c.r != 255 || c.g != 255 || c.b != 255) {}
+};
+
+// Lays one source pixel over one target pixel.
+inline void Put(std::uint32_t& below, std::uint32_t pixel, const Tint& tint) {
+  std::uint32_t a = pixel >> 24;
+  if (tint.a != 255) a = Mul(a, tint.a);
+  if (a == 0) return;
+  std::uint32_t r = (pixel >> 16) & 0xff, g = (pixel >> 8) & 0xff, b = pixel & 0xff;
+  if (tint.colour) {
+    r = Mul(r, tint.r);
+    g = Mul(g, tint.g);
+    b = Mul(b, tint.b);
+  }
+  if (a == 255) {
+    below = 0xff000000u | r << 16 | g << 8 | b;
+    return;
+  }
+  const std::uint32_t inverse = 255 - a, d = below;
+  const std::uint32_t da = Mul(d >> 24, inverse) + a;
+  const std::uint32_t dr = Mul((d >> 16) & 0xff, inverse) + Mul(r, a);
+  const std::uint32_t dg = Mul((d >> 8) & 0xff, inverse) + Mul(g, a);
+  const std::uint32_t db = Mul(d & 0xff, inverse) + Mul(b, a);
+  below = std::min(da, 255u) << 24 | std::min(dr, 255u) << 16 | std::min(dg, 255u) << 8 | std::min(db, 255u);
+}
+
+// A run of source pixels blended onto a run of the target, tint and all. Without
+// branches, so the compiler turns it into vector instructions: a clear pixel leaves the
+// target as it is (x * 255 / 255 is x) and an opaque one replaces it.
+void BlendRun(std::uint32_t* out, const std::uint32_t* in, int count, const Tint& tint) {
+  const std::uint32_t tr = tint.r, tg = tint.g, tb = tint.b, ta = tint.a;
+  for (int i = 0; i < count; ++i) {
+    const std::uint32_t s = in[i], d = out[i];
+    const std::uint32_t a = Mul(s >> 24, ta), inverse = 255 - a;
+    const std::uint32_t r = Mul((s >> 16) & 0xff, tr), g = Mul((s >> 8) & 0xff, tg), b = Mul(s & 0xff, tb);
+    out[i] = (Mul(d >> 24, inverse) + a) << 24 | (Mul((d >> 16) & 0xff, inverse) + Mul(r, a)) << 16 |
+             (Mul((d >> 8) & 0xff, inverse) + Mul(g, a)) << 8 | (Mul(d & 0xff, inverse) + Mul(b, a));
+  }
+}
+
+// The same without a tint.
+void BlendRun(std::uint32_t* out, const std::uint32_t* in, int count) {
+  for (int i = 0; i < count; ++i) {
+    const std::uint32_t s = in[i], d = out[i];
+    const std::uint32_t a = s >> 24, inverse = 255 - a;
+    out[i] = (Mul(d >> 24, inverse) + a) << 24 | (Mul((d >> 16) & 0xff, inverse) + Mul((s >> 16) & 0xff, a)) << 16 |
+             (Mul((d >> 8) & 0xff, inverse) + Mul((s >> 8) & 0xff, a)) << 8 |
+             (Mul(d & 0xff, inverse) + Mul(s & 0xff, a));
+  }
+}
+
+inline std::uint32_t* Row(SDL_Surface* s, int y) {
+  return reinterpret_cast<std::uint32_t*>(static_cast<std::uint8_t*>(s->pixels) + y * s->pitch);
+}
+inline const std::uint32_t* Row(const SDL_Surface* s, int y) {
+  return reinterpret_cast<const std::uint32_t*>(static_cast<const std::uint8_t*>(s->pixels) + y * s->pitch);
+}
+
+// The x where a + b * x crosses into [0, 1): the range [from, to) of x within it.
+void Inside(double a, double b, double& from, double& to) {
+  if (b == 0) {
+    if (a < 0 || a >= 1) to = from;
+    return;
+  }
+  double enter = -a / b, leave = (1 - a) / b;
+  if (b < 0) std::swap(enter, leave);
+  from = std::max(from, enter);
+  to = std::min(to, leave);
+}
+
+}  // namespace
+
+bool WindowBlend::Usable(const SDL_Surface* surface) {
+  if (!surface || !surface->pixels || SDL_MUSTLOCK(surface)) return false;
+  const SDL_PixelFormat* f = surface->format;
+  return f->BytesPerPixel == 4 && f->Rmask == 0xff0000u && f->Gmask == 0xff00u && f->Bmask == 0xffu;
+}
+
+void WindowBlend::Copy(SDL_Surface* target, const SDL_Surface* source, const SDL_Rect& part, int x, int y,
+                       SDL_Color tint, const SDL_Rect& opaque) {
+  SDL_Rect from{};
+  const SDL_Rect whole{0, 0, source->w, source->h};
+  if (!SDL_IntersectRect(&part, &whole, &from)) return;
+  const SDL_Rect wanted{x + from.x - part.x, y + from.y - part.y, from.w, from.h};
+  SDL_Rect to{};
+  if (!SDL_IntersectRect(&wanted, &target->clip_rect, &to)) return;
+  const int dx = from.x - wanted.x, dy = from.y - wanted.y;  // from the target's pixels to the source's
+  const Tint t(tint);
+  const bool plain = !t.colour && t.a == 255;
+  // The opaque part, in the target's pixels: copied as it is.
+  SDL_Rect core{opaque.x - dx, opaque.y - dy, opaque.w, opaque.h};
+  if (!plain || !SDL_IntersectRect(&core, &to, &core)) core = {to.x, to.y, 0, 0};
+  for (int row = to.y; row < to.y + to.h; ++row) {
+    const std::uint32_t* in = Row(source, row + dy) + dx;
+    std::uint32_t* out = Row(target, row);
+    if (!plain) {
+      BlendRun(out + to.x, in + to.x, to.w, t);
+      continue;
+    }
+    const bool coreRow = core.w > 0 && row >= core.y && row < core.y + core.h;
+    if (!coreRow) {
+      BlendRun(out + to.x, in + to.x, to.w);
+      continue;
+    }
+    BlendRun(out + to.x, in + to.x, core.x - to.x);
+    std::memcpy(out + core.x, in + core.x, static_cast<std::size_t>(core.w) * 4);
+    BlendRun(out + core.x + core.w, in + core.x + core.w, to.x + to.w - core.x - core.w);
+  }
+}
+
+void WindowBlend::Parallelogram(SDL_Surface* target, const SDL_Surface* source, const SDL_FRect& part,
+                                const SDL_FPoint (&corners)[3], SDL_Color tint) {
+  // The picture's square (s right, t down, both 0..1) on the window: the upper-left
+  // corner plus s along the bottom side plus t down the left side.
+  const double ox = corners[2].x, oy = corners[2].y;
+  const double ex = corners[1].x - corners[0].x, ey = corners[1].y - corners[0].y;
+  const double gx = corners[0].x - corners[2].x, gy = corners[0].y - corners[2].y;
+  const double det = ex * gy - ey * gx;
+  if (std::fabs(det) < 1e-9) return;
+  const double fy = oy + ey;  // the upper-right corner's
+  const double top = std::min({oy, fy, oy + gy, fy + gy}), bottom = std::max({oy, fy, oy + gy, fy + gy});
+  const SDL_Rect& clip = target->clip_rect;
+  const int firstRow = std::max(clip.y, static_cast<int>(std::floor(top)));
+  const int lastRow = std::min(clip.y + clip.h, static_cast<int>(std::ceil(bottom)));
+  // s and t at a pixel's centre, and how they change a pixel to the right.
+  const double dsdx = gy / det, dtdx = -ey / det;
+  const double dsdy = -gx / det, dtdy = ex / det;
+  const int uMin = std::max(0, static_cast<int>(std::floor(part.x)));
+  const int vMin = std::max(0, static_cast<int>(std::floor(part.y)));
+  const int uMax = std::min(source->w, static_cast<int>(std::ceil(part.x + part.w))) - 1;
+  const int vMax = std::min(source->h, static_cast<int>(std::ceil(part.y + part.h))) - 1;
+  if (uMax < uMin || vMax < vMin) return;
+  const Tint t(tint);
+  for (int row = firstRow; row < lastRow; ++row) {
+    const double cy = row + 0.5 - oy;
+    // At x = 0 (the centre of column 0 is at 0.5).
+    const double s0 = (0.5 - ox) * dsdx + cy * dsdy, t0 = (0.5 - ox) * dtdx + cy * dtdy;
+    double from = clip.x, to = clip.x + clip.w;
+    Inside(s0, dsdx, from, to);
+    Inside(t0, dtdx, from, to);
+    const int first = std::max(clip.x, static_cast<int>(std::ceil(from)));
+    const int last = std::min(clip.x + clip.w, static_cast<int>(std::ceil(to)));
+    std::uint32_t* out = Row(target, row);
+    for (int column = first; column < last; ++column) {
+      const double s = s0 + column * dsdx, tt = t0 + column * dtdx;
+      const int u = std::clamp(static_cast<int>(std::floor(part.x + s * part.w)), uMin, uMax);
+      const int v = std::clamp(static_cast<int>(std::floor(part.y + tt * part.h)), vMin, vMax);
+      Put(out[column], Row(source, v)[u], t);
+    }
+  }
+}
+
+}  // namespace Engine::Sdl

@@ -1,0 +1,37 @@
+// WindowBlend: pictures held in memory (ARGB8888) laid straight onto the window's
+// surface, for the software renderer. SDL copies a picture with per-pixel alpha one
+// pixel at a time through its general blender, slower still when the copy is tinted
+// or faded, and draws a turned picture as two textured triangles through its
+// per-pixel triangle blitter; these loops do the same sums, skip the clear pixels and
+// copy the opaque ones without blending.
+//
+// The sums are SDL's: a tint multiplies each channel (and the fade the alpha) by
+// value / 255; a pixel of alpha `a` is blended as source * a / 255 + below * (255 - a)
+// / 255; a turned picture samples the nearest texel at the centre of each pixel.
+#pragma once
+
+#include <SDL.h>
+
+namespace Engine::Sdl {
+
+class WindowBlend {
+ public:
+  // True when `surface` (the window's) has pixels this can draw on: 32 bits, red,
+  // green and blue in the bytes ARGB8888 has them in.
+  static bool Usable(const SDL_Surface* surface);
+
+  // `part` of `source` (ARGB8888) blended onto `target` with its upper-left corner at
+  // (x, y), multiplied by `tint` first; clipped to the target's clip rectangle.
+  // `opaque`: a rectangle of the source where every pixel has full alpha (copied as it
+  // is when there is no tint).
+  static void Copy(SDL_Surface* target, const SDL_Surface* source, const SDL_Rect& part, int x, int y, SDL_Color tint,
+                   const SDL_Rect& opaque = {});
+
+  // `part` of `source` (in texels) stretched over the parallelogram whose lower-left,
+  // lower-right and upper-left corners are `corners` (the fourth follows; the window's
+  // pixels, y down), tinted and blended as Copy does.
+  static void Parallelogram(SDL_Surface* target, const SDL_Surface* source, const SDL_FRect& part,
+                            const SDL_FPoint (&corners)[3], SDL_Color tint);
+};
+
+}  // namespace Engine::Sdl
