@@ -41,7 +41,7 @@ void ShapeTriangles(const Attachment& a, float pixels, std::vector<Vec2>& fill, 
 
 template <typename Place>
 bool FigureDrawer::DrawRaster(const Attachment& a, const Place& place, float pixelsPerUnit, Color fill, Color outline,
-                              const ShapeRasterCache::Mesh& mesh, GeometryBatch& batch) {
+                              float fade, const ShapeRasterCache::Mesh& mesh, GeometryBatch& batch) {
   // The map of the attachment's units to pixels (y up), as a turn of a scale: its first
   // column gives the turn and the x scale, the rest the y scale and a shear.
   const Vec2 origin = place({0, 0});
@@ -58,7 +58,8 @@ bool FigureDrawer::DrawRaster(const Attachment& a, const Place& place, float pix
   const Vec2 corners[4] = {place(raster->corners[0]), place(raster->corners[1]), place(raster->corners[2]),
                            place(raster->corners[3])};
   const Vec2 uvs[4] = {{0, 1}, {1, 1}, {1, 0}, {0, 0}};
-  batch.Quad(raster->texture, corners, uvs, Color::White(), {.core = raster->core, .own = raster->pixels});
+  batch.Quad(raster->texture, corners, uvs, {1, 1, 1, fade},
+             {.core = raster->core, .own = raster->pixels, .runs = raster->runs});
   return true;
 }
 
@@ -84,7 +85,7 @@ void FigureDrawer::Draw(const Figure& figure, GeometryBatch& batch) {
       const float hh = (a.height > 0 ? a.height : static_cast<float>(entry.height)) / 2;
       const Vec2 corners[4] = {place({-hw, -hh}), place({hw, -hh}), place({hw, hh}), place({-hw, hh})};
       const Vec2 uvs[4] = {{0, 1}, {1, 1}, {1, 0}, {0, 0}};
-      batch.Quad(entry.texture, corners, uvs, color, {.pixels = entry.pixels});
+      batch.Quad(entry.texture, corners, uvs, color, {.pixels = entry.pixels, .runs = entry.runs});
       continue;
     }
 
@@ -93,7 +94,17 @@ void FigureDrawer::Draw(const Figure& figure, GeometryBatch& batch) {
     const auto mesh = [&](std::vector<Vec2>& fillPoints, std::vector<Vec2>& outlinePoints) {
       ShapeTriangles(a, pixels, fillPoints, outlinePoints);
     };
-    if (shapes_ && DrawRaster(a, place, batch.Space().scale, fill, outline, mesh, batch)) continue;
+    if (shapes_) {
+      // A fading shape is kept drawn at full strength and faded as it is copied, so a
+      // fade does not draw it anew on every frame. That is the same picture when the
+      // shape has one colour at each pixel: no outline, or one that hides the fill.
+      const bool seeThroughOutline = outline.a > 0 && a.outline.a < 1;
+      const float fade = seeThroughOutline ? 1.0f : color.a;
+      Color solid = color;
+      if (!seeThroughOutline) solid.a = 1;
+      const Color solidOutline = outline.a > 0 ? solid * a.outline : outline;
+      if (DrawRaster(a, place, batch.Space().scale, solid * a.fill, solidOutline, fade, mesh, batch)) continue;
+    }
     fill_.clear();
     outline_.clear();
     mesh(fill_, outline_);

@@ -25,7 +25,7 @@ class FigureDrawer {
 
  private:
   template <typename Place>
-  bool DrawRaster(const Attachment& a, const Place& place, float pixelsPerUnit, Color fill, Color outline,
+  bool DrawRaster(const Attachment& a, const Place& place, float pixelsPerUnit, Color fill, Color outline, float fade,
                   const ShapeRasterCache::Mesh& mesh, GeometryBatch& batch);
 
   TextureCache& textures_;

@@ -111,10 +111,10 @@ bool GeometryBatch::DrawUpright(SDL_Texture* texture, const Vec2 (&corners)[4], 
   return true;
 }
 
-void GeometryBatch::CopyUpright(SDL_Texture* texture, const SDL_Surface* pixels, const SDL_Rect& source, int left,
-                                int top, const SDL_Rect& core, SDL_Color tint) {
+void GeometryBatch::CopyUpright(SDL_Texture* texture, const SDL_Surface* pixels, const WindowBlend::RowRuns* runs,
+                                const SDL_Rect& source, int left, int top, const SDL_Rect& core, SDL_Color tint) {
   if (SDL_Surface* window = pixels ? WindowSurface() : nullptr; window && WindowBlend::Usable(window)) {
-    WindowBlend::Copy(window, pixels, source, left + source.x, top + source.y, tint, core);
+    WindowBlend::Copy(window, pixels, source, left + source.x, top + source.y, tint, runs);
     return;
   }
   SDL_SetTextureColorMod(texture, tint.r, tint.g, tint.b);
@@ -165,6 +165,7 @@ bool GeometryBatch::CopyRectangle(SDL_Texture* texture, const PictureInfo& pictu
   SDL_QueryTexture(texture, nullptr, nullptr, &w, &h);
   SDL_Texture* drawn = texture;
   const SDL_Surface* drawnPixels = picture.own ? picture.own : picture.pixels;
+  const WindowBlend::RowRuns* runs = picture.runs;
   SDL_Rect core = picture.core;
   bool baked = plain;
   if (SDL_Surface* pixels = picture.pixels) {
@@ -174,6 +175,7 @@ bool GeometryBatch::CopyRectangle(SDL_Texture* texture, const PictureInfo& pictu
       if (!copy) return false;
       drawn = copy->texture;
       drawnPixels = copy->pixels;
+      runs = copy->runs;
       w = copy->width;
       h = copy->height;
       core = copy->core;
@@ -195,7 +197,7 @@ bool GeometryBatch::CopyRectangle(SDL_Texture* texture, const PictureInfo& pictu
   const int left = WholePixels(p[3].x - u0 * static_cast<float>(w));
   const int top = WholePixels(p[3].y - v0 * static_cast<float>(h));
   // A tint that is not baked in lets everything below show through.
-  CopyUpright(drawn, drawnPixels, source, left, top, baked ? core : SDL_Rect{},
+  CopyUpright(drawn, drawnPixels, runs, source, left, top, baked ? core : SDL_Rect{},
               baked ? SDL_Color{255, 255, 255, 255} : color);
   return true;
 }

@@ -19,6 +19,7 @@
 #include <vector>
 
 #include "engine/backend/sdl/ScaledPictureCache.h"
+#include "engine/backend/sdl/WindowBlend.h"
 #include "engine/core/Math.h"
 
 namespace Engine::Sdl {
@@ -30,6 +31,7 @@ struct PictureInfo {
   // The texture's own pixels (ARGB8888) when they are not `pixels` (a texture made at
   // its drawn size), to lay them straight onto the window.
   const SDL_Surface* own = nullptr;
+  const WindowBlend::RowRuns* runs = nullptr;  // where `own` (else `pixels`) shows
 };
 
 // From canvas units (y up, origin at the lower left) to window pixels (y down).
@@ -83,8 +85,8 @@ class GeometryBatch {
   bool DrawUpright(SDL_Texture* texture, const Vec2 (&corners)[4], const Vec2 (&uvs)[4], Color tint);
   bool CopyRectangle(SDL_Texture* texture, const PictureInfo& picture, const Vec2 (&corners)[4], const Vec2 (&uvs)[4],
                      Color tint);
-  void CopyUpright(SDL_Texture* texture, const SDL_Surface* pixels, const SDL_Rect& source, int left, int top,
-                   const SDL_Rect& core, SDL_Color tint);
+  void CopyUpright(SDL_Texture* texture, const SDL_Surface* pixels, const WindowBlend::RowRuns* runs,
+                   const SDL_Rect& source, int left, int top, const SDL_Rect& core, SDL_Color tint);
 
   SDL_Renderer* renderer_;
   ScaledPictureCache* pictures_;

@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "engine/backend/sdl/SdlHandles.h"
+#include "engine/backend/sdl/WindowBlend.h"
 
 namespace Engine::Sdl {
 
@@ -25,7 +26,8 @@ class RecentTextures {
  public:
   struct Entry {
     TextureHandle texture;
-    SurfaceHandle pixels;  // the texture's pixels, where they are kept (software renderer)
+    SurfaceHandle pixels;       // the texture's pixels, where they are kept (software renderer)
+    WindowBlend::RowRuns runs;  // where the pixels show
     int width = 0;
     int height = 0;
     SDL_Rect core{};  // a part where every pixel fully covers what is below

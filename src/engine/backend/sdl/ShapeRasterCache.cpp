@@ -66,8 +66,9 @@ const ShapeRasterCache::Raster* ShapeRasterCache::Get(const Attachment& attachme
   const float sy = std::copysign(std::exp2(static_cast<float>(stepsY) / kScaleSteps), scaleY);
   // A shape that cannot be drawn is remembered as such, so it is not tried every frame.
   if (!Draw(sx, sy, fill, outline, mesh, made)) made = {};
-  const auto& entry =
+  auto& entry =
       entries_.Steady(key) ? entries_.Insert(key, std::move(made)) : entries_.InsertForThisFrame(std::move(made));
+  entry.extra.runs = &entry.runs;  // where the entry stays
   return entry.texture ? &entry.extra : nullptr;
 }
 
@@ -141,6 +142,7 @@ bool ShapeRasterCache::Draw(float sx, float sy, SDL_Color fill, SDL_Color outlin
   out.height = height;
   const float right = left + static_cast<float>(width), bottom = top - static_cast<float>(height);
   out.extra.texture = out.texture.get();
+  out.runs = WindowBlend::Runs(surface.get());
   out.pixels = std::move(surface);
   out.extra.pixels = out.pixels.get();
   out.extra.corners[0] = {left / sx, bottom / sy};

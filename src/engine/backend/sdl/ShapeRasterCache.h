@@ -30,6 +30,7 @@ class ShapeRasterCache {
   struct Raster {
     SDL_Texture* texture = nullptr;
     const SDL_Surface* pixels = nullptr;  // the texture's pixels
+    const WindowBlend::RowRuns* runs = nullptr;
     // The texture's lower-left, lower-right, upper-right and upper-left corners in the
     // attachment's own units.
     Vec2 corners[4];

@@ -44,10 +44,18 @@ inline void Put(std::uint32_t& below, std::uint32_t pixel, const Tint& tint) {
   below = std::min(da, 255u) << 24 | std::min(dr, 255u) << 16 | std::min(dg, 255u) << 8 | std::min(db, 255u);
 }
 
+// The blending loops are made for wide vector instructions too, picked when the
+// processor has them.
+#if defined(__x86_64__) && defined(__GNUC__) && !defined(__clang__)
+#define WIDE_VECTORS __attribute__((target_clones("avx2", "default")))
+#else
+#define WIDE_VECTORS
+#endif
+
 // A run of source pixels blended onto a run of the target, tint and all. Without
 // branches, so the compiler turns it into vector instructions: a clear pixel leaves the
 // target as it is (x * 255 / 255 is x) and an opaque one replaces it.
-void BlendRun(std::uint32_t* out, const std::uint32_t* in, int count, const Tint& tint) {
+WIDE_VECTORS void BlendRun(std::uint32_t* out, const std::uint32_t* in, int count, const Tint& tint) {
   const std::uint32_t tr = tint.r, tg = tint.g, tb = tint.b, ta = tint.a;
   for (int i = 0; i < count; ++i) {
     const std::uint32_t s = in[i], d = out[i];
@@ -59,7 +67,7 @@ void BlendRun(std::uint32_t* out, const std::uint32_t* in, int count, const Tint
 }
 
 // The same without a tint.
-void BlendRun(std::uint32_t* out, const std::uint32_t* in, int count) {
+WIDE_VECTORS void BlendRun(std::uint32_t* out, const std::uint32_t* in, int count) {
   for (int i = 0; i < count; ++i) {
     const std::uint32_t s = in[i], d = out[i];
     const std::uint32_t a = s >> 24, inverse = 255 - a;
@@ -96,8 +104,34 @@ bool WindowBlend::Usable(const SDL_Surface* surface) {
   return f->BytesPerPixel == 4 && f->Rmask == 0xff0000u && f->Gmask == 0xff00u && f->Bmask == 0xffu;
 }
 
+WindowBlend::RowRuns WindowBlend::Runs(const SDL_Surface* picture) {
+  RowRuns runs(static_cast<std::size_t>(std::max(0, picture->h)));
+  for (int y = 0; y < picture->h; ++y) {
+    const std::uint32_t* row = Row(picture, y);
+    RowRun& run = runs[static_cast<std::size_t>(y)];
+    int from = 0, to = picture->w;
+    while (from < to && (row[from] >> 24) == 0) ++from;
+    while (to > from && (row[to - 1] >> 24) == 0) --to;
+    run.from = run.opaqueFrom = run.opaqueTo = from;
+    run.to = to;
+    for (int x = from; x < to;) {
+      if ((row[x] >> 24) != 0xff) {
+        ++x;
+        continue;
+      }
+      const int start = x;
+      while (x < to && (row[x] >> 24) == 0xff) ++x;
+      if (x - start > run.opaqueTo - run.opaqueFrom) {
+        run.opaqueFrom = start;
+        run.opaqueTo = x;
+      }
+    }
+  }
+  return runs;
+}
+
 void WindowBlend::Copy(SDL_Surface* target, const SDL_Surface* source, const SDL_Rect& part, int x, int y,
-                       SDL_Color tint, const SDL_Rect& opaque) {
+                       SDL_Color tint, const RowRuns* runs) {
   SDL_Rect from{};
   const SDL_Rect whole{0, 0, source->w, source->h};
   if (!SDL_IntersectRect(&part, &whole, &from)) return;
@@ -107,24 +141,33 @@ void WindowBlend::Copy(SDL_Surface* target, const SDL_Surface* source, const SDL
   const int dx = from.x - wanted.x, dy = from.y - wanted.y;  // from the target's pixels to the source's
   const Tint t(tint);
   const bool plain = !t.colour && t.a == 255;
-  // The opaque part, in the target's pixels: copied as it is.
-  SDL_Rect core{opaque.x - dx, opaque.y - dy, opaque.w, opaque.h};
-  if (!plain || !SDL_IntersectRect(&core, &to, &core)) core = {to.x, to.y, 0, 0};
+  if (runs && runs->size() != static_cast<std::size_t>(source->h)) runs = nullptr;
   for (int row = to.y; row < to.y + to.h; ++row) {
     const std::uint32_t* in = Row(source, row + dy) + dx;
     std::uint32_t* out = Row(target, row);
+    // In the target's columns.
+    int first = to.x, last = to.x + to.w, opaqueFirst = first, opaqueLast = first;
+    if (runs) {
+      const RowRun& run = (*runs)[static_cast<std::size_t>(row + dy)];
+      first = std::max(first, run.from - dx);
+      last = std::min(last, run.to - dx);
+      if (plain && last > first) {
+        opaqueFirst = std::clamp(run.opaqueFrom - dx, first, last);
+        opaqueLast = std::clamp(run.opaqueTo - dx, opaqueFirst, last);
+      }
+    }
+    if (last <= first) continue;
     if (!plain) {
-      BlendRun(out + to.x, in + to.x, to.w, t);
+      BlendRun(out + first, in + first, last - first, t);
       continue;
     }
-    const bool coreRow = core.w > 0 && row >= core.y && row < core.y + core.h;
-    if (!coreRow) {
-      BlendRun(out + to.x, in + to.x, to.w);
+    if (opaqueLast <= opaqueFirst) {
+      BlendRun(out + first, in + first, last - first);
       continue;
     }
-    BlendRun(out + to.x, in + to.x, core.x - to.x);
-    std::memcpy(out + core.x, in + core.x, static_cast<std::size_t>(core.w) * 4);
-    BlendRun(out + core.x + core.w, in + core.x + core.w, to.x + to.w - core.x - core.w);
+    BlendRun(out + first, in + first, opaqueFirst - first);
+    std::memcpy(out + opaqueFirst, in + opaqueFirst, static_cast<std::size_t>(opaqueLast - opaqueFirst) * 4);
+    BlendRun(out + opaqueLast, in + opaqueLast, last - opaqueLast);
   }
 }
 
@@ -160,12 +203,18 @@ void WindowBlend::Parallelogram(SDL_Surface* target, const SDL_Surface* source, 
     Inside(t0, dtdx, from, to);
     const int first = std::max(clip.x, static_cast<int>(std::ceil(from)));
     const int last = std::min(clip.x + clip.w, static_cast<int>(std::ceil(to)));
+    if (last <= first) continue;
     std::uint32_t* out = Row(target, row);
-    for (int column = first; column < last; ++column) {
-      const double s = s0 + column * dsdx, tt = t0 + column * dtdx;
-      const int u = std::clamp(static_cast<int>(std::floor(part.x + s * part.w)), uMin, uMax);
-      const int v = std::clamp(static_cast<int>(std::floor(part.y + tt * part.h)), vMin, vMax);
-      Put(out[column], Row(source, v)[u], t);
+    // Texel positions in 1/65536ths, stepped along the row; inside the picture (the
+    // clamps only catch the last fraction of a texel lost to rounding).
+    constexpr double kOne = 65536;
+    std::int64_t u = std::llround((part.x + (s0 + first * dsdx) * part.w) * kOne);
+    std::int64_t v = std::llround((part.y + (t0 + first * dtdx) * part.h) * kOne);
+    const std::int64_t du = std::llround(dsdx * part.w * kOne), dv = std::llround(dtdx * part.h * kOne);
+    for (int column = first; column < last; ++column, u += du, v += dv) {
+      const int tu = std::clamp(static_cast<int>(u >> 16), uMin, uMax);
+      const int tv = std::clamp(static_cast<int>(v >> 16), vMin, vMax);
+      Put(out[column], Row(source, tv)[tu], t);
     }
   }
 }

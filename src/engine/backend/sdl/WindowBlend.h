@@ -12,20 +12,32 @@
 
 #include <SDL.h>
 
+#include <vector>
+
 namespace Engine::Sdl {
 
 class WindowBlend {
  public:
+  // Where a row of a picture shows: its pixels from `from` to `to` (the rest are clear),
+  // of which those from `opaqueFrom` to `opaqueTo` have full alpha (copied as they are).
+  struct RowRun {
+    int from = 0, to = 0;
+    int opaqueFrom = 0, opaqueTo = 0;
+  };
+  using RowRuns = std::vector<RowRun>;
+  // The runs of every row of an ARGB8888 picture (the longest opaque stretch of each).
+  static RowRuns Runs(const SDL_Surface* picture);
+
   // True when `surface` (the window's) has pixels this can draw on: 32 bits, red,
   // green and blue in the bytes ARGB8888 has them in.
   static bool Usable(const SDL_Surface* surface);
 
   // `part` of `source` (ARGB8888) blended onto `target` with its upper-left corner at
   // (x, y), multiplied by `tint` first; clipped to the target's clip rectangle.
-  // `opaque`: a rectangle of the source where every pixel has full alpha (copied as it
-  // is when there is no tint).
+  // `runs`: the source's, when known; then clear pixels are passed over and, without a
+  // tint, opaque ones copied as they are.
   static void Copy(SDL_Surface* target, const SDL_Surface* source, const SDL_Rect& part, int x, int y, SDL_Color tint,
-                   const SDL_Rect& opaque = {});
+                   const RowRuns* runs = nullptr);
 
   // `part` of `source` (in texels) stretched over the parallelogram whose lower-left,
   // lower-right and upper-left corners are `corners` (the fourth follows; the window's
