@@ -230,6 +230,15 @@ void GeometryBatch::Quad(SDL_Texture* texture, const Vec2 (&corners)[4], const V
 }
 
 void GeometryBatch::Triangles(const std::vector<Vec2>& points, Color tint) {
+  // On the software renderer's window the triangles are filled straight onto its surface:
+  // SDL fills each through a surface the size of its bounds.
+  if (SDL_Surface* window = pictures_ ? WindowSurface() : nullptr; window && WindowBlend::Usable(window)) {
+    pixels_.clear();
+    for (Vec2 p : points) pixels_.push_back(space_.ToPixels(p));
+    WindowBlend::FillTriangles(window, pixels_, ToSdlColor(tint), true);
+    ++drawCalls_;
+    return;
+  }
   Use(nullptr);
   const SDL_Color color = ToSdlColor(tint);
   for (Vec2 p : points) Add(p, {}, color);

@@ -93,6 +93,7 @@ class GeometryBatch {
   CanvasSpace space_;
   SDL_Texture* texture_ = nullptr;
   std::vector<SDL_Vertex> vertices_;
+  std::vector<SDL_FPoint> pixels_;
   int drawCalls_ = 0;
 };
 

@@ -5,6 +5,7 @@
 #include <limits>
 
 #include "engine/backend/sdl/ScaledPictureCache.h"
+#include "engine/backend/sdl/WindowBlend.h"
 
 namespace Engine::Sdl {
 namespace {
@@ -19,10 +20,6 @@ std::uint32_t Packed(SDL_Color c) {
   return static_cast<std::uint32_t>(c.r) << 24 | static_cast<std::uint32_t>(c.g) << 16 |
          static_cast<std::uint32_t>(c.b) << 8 | c.a;
 }
-
-struct RendererDeleter {
-  void operator()(SDL_Renderer* r) const { SDL_DestroyRenderer(r); }
-};
 
 }  // namespace
 
@@ -55,28 +52,31 @@ void ShapeRasterCache::LayOver(const SDL_Surface* top, SDL_Surface* bottom) {
 }
 
 const ShapeRasterCache::Raster* ShapeRasterCache::Get(const Attachment& attachment, float scaleX, float scaleY,
-                                                      SDL_Color fill, SDL_Color outline, const Mesh& mesh) {
+                                                      SDL_Color fill, SDL_Color outline, Layers layers,
+                                                      const Mesh& mesh) {
   if (!(scaleX > 0) || !std::isfinite(scaleX) || !std::isfinite(scaleY) || std::fabs(scaleY) <= 0) return nullptr;
   const int stepsX = static_cast<int>(std::lround(std::log2(scaleX) * kScaleSteps));
   const int stepsY = static_cast<int>(std::lround(std::log2(std::fabs(scaleY)) * kScaleSteps));
-  const Key key{&attachment, stepsX, stepsY, scaleY < 0, Packed(fill), Packed(outline)};
+  const Key key{&attachment, stepsX, stepsY, scaleY < 0, layers, Packed(fill), Packed(outline)};
   if (auto* found = entries_.Find(key)) return found->texture ? &found->extra : nullptr;
   Entries::Entry made;
   const float sx = std::exp2(static_cast<float>(stepsX) / kScaleSteps);
   const float sy = std::copysign(std::exp2(static_cast<float>(stepsY) / kScaleSteps), scaleY);
   // A shape that cannot be drawn is remembered as such, so it is not tried every frame.
-  if (!Draw(sx, sy, fill, outline, mesh, made)) made = {};
+  if (!Draw(sx, sy, fill, outline, layers, mesh, made)) made = {};
   auto& entry =
       entries_.Steady(key) ? entries_.Insert(key, std::move(made)) : entries_.InsertForThisFrame(std::move(made));
   entry.extra.runs = &entry.runs;  // where the entry stays
   return entry.texture ? &entry.extra : nullptr;
 }
 
-bool ShapeRasterCache::Draw(float sx, float sy, SDL_Color fill, SDL_Color outline, const Mesh& mesh,
+bool ShapeRasterCache::Draw(float sx, float sy, SDL_Color fill, SDL_Color outline, Layers layers, const Mesh& mesh,
                             Entries::Entry& out) {
   fill_.clear();
   outline_.clear();
   mesh(fill_, outline_);
+  if (layers == Layers::Fill) outline_.clear();
+  if (layers == Layers::Outline) fill_.clear();
   if (fill_.empty() && outline_.empty()) return false;
   float minX = std::numeric_limits<float>::max(), maxX = std::numeric_limits<float>::lowest();
   float minY = minX, maxY = maxX;
@@ -99,38 +99,27 @@ bool ShapeRasterCache::Draw(float sx, float sy, SDL_Color fill, SDL_Color outlin
   // over them keeps its colour instead of darkening towards black.
   const SDL_Color clear = outline_.empty() ? fill : outline;
   SDL_FillRect(surface.get(), nullptr, SDL_MapRGBA(surface->format, clear.r, clear.g, clear.b, 0));
-  std::unique_ptr<SDL_Renderer, RendererDeleter> raster(SDL_CreateSoftwareRenderer(surface.get()));
-  if (!raster) return false;
-  const auto draw = [&](const std::vector<Vec2>& points, SDL_Color color, SDL_BlendMode blend) {
+  const auto draw = [&](SDL_Surface* target, const std::vector<Vec2>& points, SDL_Color color, bool blend) {
     if (points.empty()) return;
-    vertices_.clear();
-    for (Vec2 q : points) vertices_.push_back(SDL_Vertex{{q.x * sx - left, top - q.y * sy}, color, {0, 0}});
-    SDL_SetRenderDrawBlendMode(raster.get(), blend);
-    SDL_RenderGeometry(raster.get(), nullptr, vertices_.data(), static_cast<int>(vertices_.size()), nullptr, 0);
+    pixels_.clear();
+    for (Vec2 q : points) pixels_.push_back(SDL_FPoint{q.x * sx - left, top - q.y * sy});
+    WindowBlend::FillTriangles(target, pixels_, color, blend);
   };
   // The fill is written as it is, alpha and all; the outline goes over it.
-  draw(fill_, fill, SDL_BLENDMODE_NONE);
+  draw(surface.get(), fill_, fill, false);
   const bool layered = !outline_.empty() && outline.a < 255 && fill.a < 255;
   if (!layered) {
-    draw(outline_, outline, outline.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
-    SDL_RenderFlush(raster.get());
+    draw(surface.get(), outline_, outline, true);
   } else {
     // A see-through outline over a see-through fill: blending it onto the fill's pixels
     // would weigh the fill's colour as if it covered them fully. The outline is drawn
     // alone (where its triangles overlap it blends over itself, as it does on the
     // screen) and laid over the fill by the rule for two see-through layers, so the
     // copy blended onto the screen once shows both as they would blend one by one.
-    SDL_RenderFlush(raster.get());
     SurfaceHandle lines(SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888));
     if (!lines) return false;
     SDL_FillRect(lines.get(), nullptr, SDL_MapRGBA(lines->format, outline.r, outline.g, outline.b, 0));
-    std::unique_ptr<SDL_Renderer, RendererDeleter> linesRaster(SDL_CreateSoftwareRenderer(lines.get()));
-    if (!linesRaster) return false;
-    vertices_.clear();
-    for (Vec2 q : outline_) vertices_.push_back(SDL_Vertex{{q.x * sx - left, top - q.y * sy}, outline, {0, 0}});
-    SDL_SetRenderDrawBlendMode(linesRaster.get(), SDL_BLENDMODE_BLEND);
-    SDL_RenderGeometry(linesRaster.get(), nullptr, vertices_.data(), static_cast<int>(vertices_.size()), nullptr, 0);
-    SDL_RenderFlush(linesRaster.get());
+    draw(lines.get(), outline_, outline, true);
     LayOver(lines.get(), surface.get());
   }
 

@@ -36,6 +36,8 @@ class ShapeRasterCache {
     Vec2 corners[4];
     SDL_Rect core{};  // where the texture is opaque
   };
+  // What of a shape a texture holds.
+  enum class Layers : std::uint8_t { Both, Fill, Outline };
   // The shape's triangles (three points per triangle, in the attachment's units).
   using Mesh = std::function<void(std::vector<Vec2>& fill, std::vector<Vec2>& outline)>;
 
@@ -43,7 +45,7 @@ class ShapeRasterCache {
   // by `scaleY` pixels per unit (negative: mirrored), in the colours given; `mesh` makes
   // its triangles when they are not drawn yet. None when nothing can be drawn.
   const Raster* Get(const Attachment& attachment, float scaleX, float scaleY, SDL_Color fill, SDL_Color outline,
-                    const Mesh& mesh);
+                    Layers layers, const Mesh& mesh);
   // Once per frame, after drawing.
   void EndFrame() { entries_.EndFrame(); }
 
@@ -62,6 +64,7 @@ class ShapeRasterCache {
     const Attachment* attachment;
     int stepsX, stepsY;  // log2 of the scales, in kScaleSteps per doubling
     bool mirrored;
+    Layers layers;
     std::uint32_t fill, outline;
     bool operator==(const Key&) const = default;
   };
@@ -69,18 +72,20 @@ class ShapeRasterCache {
     std::size_t operator()(const Key& k) const {
       std::size_t h = std::hash<const void*>{}(k.attachment);
       h = HashCombine(h, static_cast<std::size_t>(k.stepsX));
-      h = HashCombine(h, static_cast<std::size_t>(k.stepsY) * 2 + (k.mirrored ? 1 : 0));
+      h = HashCombine(
+          h, static_cast<std::size_t>(k.stepsY) * 8 + static_cast<std::size_t>(k.layers) * 2 + (k.mirrored ? 1 : 0));
       return HashCombine(h, static_cast<std::size_t>(k.fill) << 32 | k.outline);
     }
   };
   using Entries = RecentTextures<Key, KeyHash, Raster>;
 
-  bool Draw(float scaleX, float scaleY, SDL_Color fill, SDL_Color outline, const Mesh& mesh, Entries::Entry& out);
+  bool Draw(float scaleX, float scaleY, SDL_Color fill, SDL_Color outline, Layers layers, const Mesh& mesh,
+            Entries::Entry& out);
 
   SDL_Renderer* renderer_;
   Entries entries_;
   std::vector<Vec2> fill_, outline_;
-  std::vector<SDL_Vertex> vertices_;
+  std::vector<SDL_FPoint> pixels_;
 };
 
 }  // namespace Engine::Sdl

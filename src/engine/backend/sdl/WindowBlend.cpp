@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdint>
 #include <cstring>
+#include <limits>
 
 namespace Engine::Sdl {
 namespace {
@@ -74,6 +75,17 @@ WIDE_VECTORS void BlendRun(std::uint32_t* out, const std::uint32_t* in, int coun
     out[i] = (Mul(d >> 24, inverse) + a) << 24 | (Mul((d >> 16) & 0xff, inverse) + Mul((s >> 16) & 0xff, a)) << 16 |
              (Mul((d >> 8) & 0xff, inverse) + Mul((s >> 8) & 0xff, a)) << 8 |
              (Mul(d & 0xff, inverse) + Mul(s & 0xff, a));
+  }
+}
+
+// A run of the target with one colour blended over it.
+WIDE_VECTORS void BlendColourRun(std::uint32_t* out, int count, SDL_Color c) {
+  const std::uint32_t a = c.a, inverse = 255 - a;
+  const std::uint32_t r = Mul(c.r, a), g = Mul(c.g, a), b = Mul(c.b, a);
+  for (int i = 0; i < count; ++i) {
+    const std::uint32_t d = out[i];
+    out[i] = (Mul(d >> 24, inverse) + a) << 24 | (Mul((d >> 16) & 0xff, inverse) + r) << 16 |
+             (Mul((d >> 8) & 0xff, inverse) + g) << 8 | (Mul(d & 0xff, inverse) + b);
   }
 }
 
@@ -168,6 +180,43 @@ void WindowBlend::Copy(SDL_Surface* target, const SDL_Surface* source, const SDL
     BlendRun(out + first, in + first, opaqueFirst - first);
     std::memcpy(out + opaqueFirst, in + opaqueFirst, static_cast<std::size_t>(opaqueLast - opaqueFirst) * 4);
     BlendRun(out + opaqueLast, in + opaqueLast, last - opaqueLast);
+  }
+}
+
+void WindowBlend::FillTriangles(SDL_Surface* target, const std::vector<SDL_FPoint>& points, SDL_Color color,
+                                bool blend) {
+  const SDL_Rect& clip = target->clip_rect;
+  const std::uint32_t written = static_cast<std::uint32_t>(color.a) << 24 | static_cast<std::uint32_t>(color.r) << 16 |
+                                static_cast<std::uint32_t>(color.g) << 8 | color.b;
+  if (blend && color.a == 0) return;
+  const bool replace = !blend || color.a == 255;
+  for (std::size_t i = 0; i + 2 < points.size(); i += 3) {
+    const SDL_FPoint* p = &points[i];
+    const float top = std::min({p[0].y, p[1].y, p[2].y}), bottom = std::max({p[0].y, p[1].y, p[2].y});
+    // Rows whose centres are within [top, bottom).
+    const int firstRow = std::max(clip.y, static_cast<int>(std::ceil(top - 0.5f)));
+    const int lastRow = std::min(clip.y + clip.h, static_cast<int>(std::ceil(bottom - 0.5f)));
+    for (int row = firstRow; row < lastRow; ++row) {
+      const float cy = static_cast<float>(row) + 0.5f;
+      float from = std::numeric_limits<float>::max(), to = std::numeric_limits<float>::lowest();
+      for (int e = 0; e < 3; ++e) {
+        const SDL_FPoint a = p[e], b = p[(e + 1) % 3];
+        if (a.y == b.y || cy < std::min(a.y, b.y) || cy >= std::max(a.y, b.y)) continue;
+        const float x = a.x + (cy - a.y) * (b.x - a.x) / (b.y - a.y);
+        from = std::min(from, x);
+        to = std::max(to, x);
+      }
+      if (!(to > from)) continue;
+      // Columns whose centres are within [from, to).
+      const int first = std::max(clip.x, static_cast<int>(std::ceil(from - 0.5f)));
+      const int last = std::min(clip.x + clip.w, static_cast<int>(std::ceil(to - 0.5f)));
+      if (last <= first) continue;
+      std::uint32_t* out = Row(target, row);
+      if (replace)
+        std::fill(out + first, out + last, written);
+      else
+        BlendColourRun(out + first, last - first, color);
+    }
   }
 }
 

@@ -42,6 +42,12 @@ class WindowBlend {
   // `part` of `source` (in texels) stretched over the parallelogram whose lower-left,
   // lower-right and upper-left corners are `corners` (the fourth follows; the window's
   // pixels, y down), tinted and blended as Copy does.
+  // Triangles (three points each, in the target's pixels) filled with `color`: blended
+  // over what is there, or with `blend` false written as they are, alpha and all. A
+  // pixel is inside a triangle when its centre is, counting a centre on an edge to the
+  // triangle on its right or below, so triangles that share an edge cover each pixel once.
+  static void FillTriangles(SDL_Surface* target, const std::vector<SDL_FPoint>& points, SDL_Color color, bool blend);
+
   static void Parallelogram(SDL_Surface* target, const SDL_Surface* source, const SDL_FRect& part,
                             const SDL_FPoint (&corners)[3], SDL_Color tint);
 };
