@@ -55,7 +55,7 @@ bool FigureDrawer::DrawRaster(const Attachment& a, const Place& place, float pix
   // rectangle; it is drawn as triangles.
   if (std::fabs(shear) > 2e-4f * std::fabs(scaleY)) return false;
   const ShapeRasterCache::Raster* raster =
-      shapes_->Get(a, scaleX, scaleY, ToSdlColor(fill), ToSdlColor(outline), layers, mesh);
+      shapes_->Get(a, scaleX, scaleY, std::atan2(sn, cs), ToSdlColor(fill), ToSdlColor(outline), layers, mesh);
   if (!raster) return false;
   const Vec2 corners[4] = {place(raster->corners[0]), place(raster->corners[1]), place(raster->corners[2]),
                            place(raster->corners[3])};

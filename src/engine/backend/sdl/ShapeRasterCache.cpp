@@ -52,26 +52,39 @@ void ShapeRasterCache::LayOver(const SDL_Surface* top, SDL_Surface* bottom) {
 }
 
 const ShapeRasterCache::Raster* ShapeRasterCache::Get(const Attachment& attachment, float scaleX, float scaleY,
-                                                      SDL_Color fill, SDL_Color outline, Layers layers,
+                                                      float turn, SDL_Color fill, SDL_Color outline, Layers layers,
                                                       const Mesh& mesh) {
-  if (!(scaleX > 0) || !std::isfinite(scaleX) || !std::isfinite(scaleY) || std::fabs(scaleY) <= 0) return nullptr;
+  if (!(scaleX > 0) || !std::isfinite(scaleX) || !std::isfinite(scaleY) || std::fabs(scaleY) <= 0 ||
+      !std::isfinite(turn))
+    return nullptr;
   const int stepsX = static_cast<int>(std::lround(std::log2(scaleX) * kScaleSteps));
   const int stepsY = static_cast<int>(std::lround(std::log2(std::fabs(scaleY)) * kScaleSteps));
-  const Key key{&attachment, stepsX, stepsY, scaleY < 0, layers, Packed(fill), Packed(outline)};
+  constexpr double kTau = 6.283185307179586;
+  int turnSteps = static_cast<int>(std::lround(turn / kTau * kTurnSteps)) % kTurnSteps;
+  if (turnSteps < 0) turnSteps += kTurnSteps;
+  const Key key{&attachment, stepsX, stepsY, turnSteps, scaleY < 0, layers, Packed(fill), Packed(outline)};
   if (auto* found = entries_.Find(key)) return found->texture ? &found->extra : nullptr;
+  // A part that keeps turning would be drawn anew every frame: it is copied turned from
+  // the upright texture instead, until it holds still.
+  if (turnSteps != 0 && !entries_.Steady(key)) return Get(attachment, scaleX, scaleY, 0, fill, outline, layers, mesh);
   Entries::Entry made;
   const float sx = std::exp2(static_cast<float>(stepsX) / kScaleSteps);
   const float sy = std::copysign(std::exp2(static_cast<float>(stepsY) / kScaleSteps), scaleY);
   // A shape that cannot be drawn is remembered as such, so it is not tried every frame.
-  if (!Draw(sx, sy, fill, outline, layers, mesh, made)) made = {};
+  const double angle = kTau * turnSteps / kTurnSteps;
+  if (!Draw(sx, sy, static_cast<float>(std::cos(angle)), static_cast<float>(std::sin(angle)), fill, outline, layers,
+            mesh, made))
+    made = {};
   auto& entry =
       entries_.Steady(key) ? entries_.Insert(key, std::move(made)) : entries_.InsertForThisFrame(std::move(made));
   entry.extra.runs = &entry.runs;  // where the entry stays
   return entry.texture ? &entry.extra : nullptr;
 }
 
-bool ShapeRasterCache::Draw(float sx, float sy, SDL_Color fill, SDL_Color outline, Layers layers, const Mesh& mesh,
-                            Entries::Entry& out) {
+bool ShapeRasterCache::Draw(float sx, float sy, float cs, float sn, SDL_Color fill, SDL_Color outline, Layers layers,
+                            const Mesh& mesh, Entries::Entry& out) {
+  // The attachment's units to the texture's (y up): scaled, then turned.
+  const auto map = [&](Vec2 q) { return Vec2{q.x * sx * cs - q.y * sy * sn, q.x * sx * sn + q.y * sy * cs}; };
   fill_.clear();
   outline_.clear();
   mesh(fill_, outline_);
@@ -82,10 +95,11 @@ bool ShapeRasterCache::Draw(float sx, float sy, SDL_Color fill, SDL_Color outlin
   float minY = minX, maxY = maxX;
   for (const auto* points : {&fill_, &outline_})
     for (Vec2 q : *points) {
-      minX = std::min(minX, q.x * sx);
-      maxX = std::max(maxX, q.x * sx);
-      minY = std::min(minY, q.y * sy);
-      maxY = std::max(maxY, q.y * sy);
+      const Vec2 m = map(q);
+      minX = std::min(minX, m.x);
+      maxX = std::max(maxX, m.x);
+      minY = std::min(minY, m.y);
+      maxY = std::max(maxY, m.y);
     }
   const int width = static_cast<int>(std::ceil(maxX - minX)) + 2 * kPad;
   const int height = static_cast<int>(std::ceil(maxY - minY)) + 2 * kPad;
@@ -102,7 +116,10 @@ bool ShapeRasterCache::Draw(float sx, float sy, SDL_Color fill, SDL_Color outlin
   const auto draw = [&](SDL_Surface* target, const std::vector<Vec2>& points, SDL_Color color, bool blend) {
     if (points.empty()) return;
     pixels_.clear();
-    for (Vec2 q : points) pixels_.push_back(SDL_FPoint{q.x * sx - left, top - q.y * sy});
+    for (Vec2 q : points) {
+      const Vec2 m = map(q);
+      pixels_.push_back(SDL_FPoint{m.x - left, top - m.y});
+    }
     WindowBlend::FillTriangles(target, pixels_, color, blend);
   };
   // The fill is written as it is, alpha and all; the outline goes over it.
@@ -134,10 +151,12 @@ bool ShapeRasterCache::Draw(float sx, float sy, SDL_Color fill, SDL_Color outlin
   out.runs = WindowBlend::Runs(surface.get());
   out.pixels = std::move(surface);
   out.extra.pixels = out.pixels.get();
-  out.extra.corners[0] = {left / sx, bottom / sy};
-  out.extra.corners[1] = {right / sx, bottom / sy};
-  out.extra.corners[2] = {right / sx, top / sy};
-  out.extra.corners[3] = {left / sx, top / sy};
+  // The texture's corners back in the attachment's units: turned back, then unscaled.
+  const auto unmap = [&](float x, float y) { return Vec2{(x * cs + y * sn) / sx, (-x * sn + y * cs) / sy}; };
+  out.extra.corners[0] = unmap(left, bottom);
+  out.extra.corners[1] = unmap(right, bottom);
+  out.extra.corners[2] = unmap(right, top);
+  out.extra.corners[3] = unmap(left, top);
   return true;
 }
 

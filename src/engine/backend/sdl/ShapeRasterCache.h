@@ -42,10 +42,12 @@ class ShapeRasterCache {
   using Mesh = std::function<void(std::vector<Vec2>& fill, std::vector<Vec2>& outline)>;
 
   // The shape of `attachment` as drawn by a map that scales its x by `scaleX` and its y
-  // by `scaleY` pixels per unit (negative: mirrored), in the colours given; `mesh` makes
-  // its triangles when they are not drawn yet. None when nothing can be drawn.
-  const Raster* Get(const Attachment& attachment, float scaleX, float scaleY, SDL_Color fill, SDL_Color outline,
-                    Layers layers, const Mesh& mesh);
+  // by `scaleY` pixels per unit (negative: mirrored), then turns it by `turn` radians
+  // (anticlockwise, y up), in the colours given; `mesh` makes its triangles when they are
+  // not drawn yet. A turned shape is drawn turned, so its texture lands upright on the
+  // screen and is copied as it is. None when nothing can be drawn.
+  const Raster* Get(const Attachment& attachment, float scaleX, float scaleY, float turn, SDL_Color fill,
+                    SDL_Color outline, Layers layers, const Mesh& mesh);
   // Once per frame, after drawing.
   void EndFrame() { entries_.EndFrame(); }
 
@@ -58,11 +60,15 @@ class ShapeRasterCache {
   // Steps of scale per doubling: a shape 2,000 pixels wide is drawn within a third of a
   // pixel of its size.
   static constexpr float kScaleSteps = 4096;
+  // Steps of a turn: a shape 2,000 pixels wide is drawn within a third of a pixel of its
+  // place at its edge; the copy is then turned by what is left, far below a pixel.
+  static constexpr int kTurnSteps = 1 << 15;
 
  private:
   struct Key {
     const Attachment* attachment;
     int stepsX, stepsY;  // log2 of the scales, in kScaleSteps per doubling
+    int turnSteps;       // in kTurnSteps per turn
     bool mirrored;
     Layers layers;
     std::uint32_t fill, outline;
@@ -72,6 +78,7 @@ class ShapeRasterCache {
     std::size_t operator()(const Key& k) const {
       std::size_t h = std::hash<const void*>{}(k.attachment);
       h = HashCombine(h, static_cast<std::size_t>(k.stepsX));
+      h = HashCombine(h, static_cast<std::size_t>(k.turnSteps));
       h = HashCombine(
           h, static_cast<std::size_t>(k.stepsY) * 8 + static_cast<std::size_t>(k.layers) * 2 + (k.mirrored ? 1 : 0));
       return HashCombine(h, static_cast<std::size_t>(k.fill) << 32 | k.outline);
@@ -79,8 +86,8 @@ class ShapeRasterCache {
   };
   using Entries = RecentTextures<Key, KeyHash, Raster>;
 
-  bool Draw(float scaleX, float scaleY, SDL_Color fill, SDL_Color outline, Layers layers, const Mesh& mesh,
-            Entries::Entry& out);
+  bool Draw(float scaleX, float scaleY, float cs, float sn, SDL_Color fill, SDL_Color outline, Layers layers,
+            const Mesh& mesh, Entries::Entry& out);
 
   SDL_Renderer* renderer_;
   Entries entries_;
