@@ -22,29 +22,6 @@ struct Tint {
   explicit Tint(SDL_Color c) : r(c.r), g(c.g), b(c.b), a(c.a), colour(c.r != 255 || c.g != 255 || c.b != 255) {}
 };
 
-// Lays one source pixel over one target pixel.
-inline void Put(std::uint32_t& below, std::uint32_t pixel, const Tint& tint) {
-  std::uint32_t a = pixel >> 24;
-  if (tint.a != 255) a = Mul(a, tint.a);
-  if (a == 0) return;
-  std::uint32_t r = (pixel >> 16) & 0xff, g = (pixel >> 8) & 0xff, b = pixel & 0xff;
-  if (tint.colour) {
-    r = Mul(r, tint.r);
-    g = Mul(g, tint.g);
-    b = Mul(b, tint.b);
-  }
-  if (a == 255) {
-    below = 0xff000000u | r << 16 | g << 8 | b;
-    return;
-  }
-  const std::uint32_t inverse = 255 - a, d = below;
-  const std::uint32_t da = Mul(d >> 24, inverse) + a;
-  const std::uint32_t dr = Mul((d >> 16) & 0xff, inverse) + Mul(r, a);
-  const std::uint32_t dg = Mul((d >> 8) & 0xff, inverse) + Mul(g, a);
-  const std::uint32_t db = Mul(d & 0xff, inverse) + Mul(b, a);
-  below = std::min(da, 255u) << 24 | std::min(dr, 255u) << 16 | std::min(dg, 255u) << 8 | std::min(db, 255u);
-}
-
 // The blending loops are made for wide vector instructions too, picked when the
 // processor has them.
 #if defined(__x86_64__) && defined(__GNUC__) && !defined(__clang__)
@@ -243,6 +220,7 @@ void WindowBlend::Parallelogram(SDL_Surface* target, const SDL_Surface* source, 
   const int vMax = std::min(source->h, static_cast<int>(std::ceil(part.y + part.h))) - 1;
   if (uMax < uMin || vMax < vMin) return;
   const Tint t(tint);
+  const bool plain = !t.colour && t.a == 255;
   for (int row = firstRow; row < lastRow; ++row) {
     const double cy = row + 0.5 - oy;
     // At x = 0 (the centre of column 0 is at 0.5).
@@ -260,11 +238,20 @@ void WindowBlend::Parallelogram(SDL_Surface* target, const SDL_Surface* source, 
     std::int64_t u = std::llround((part.x + (s0 + first * dsdx) * part.w) * kOne);
     std::int64_t v = std::llround((part.y + (t0 + first * dtdx) * part.h) * kOne);
     const std::int64_t du = std::llround(dsdx * part.w * kOne), dv = std::llround(dtdx * part.h * kOne);
-    for (int column = first; column < last; ++column, u += du, v += dv) {
+    // The row's texels are gathered first, then blended in one run.
+    thread_local std::vector<std::uint32_t> texels;
+    texels.resize(static_cast<std::size_t>(last - first));
+    for (std::uint32_t& texel : texels) {
       const int tu = std::clamp(static_cast<int>(u >> 16), uMin, uMax);
       const int tv = std::clamp(static_cast<int>(v >> 16), vMin, vMax);
-      Put(out[column], Row(source, tv)[tu], t);
+      texel = Row(source, tv)[tu];
+      u += du;
+      v += dv;
     }
+    if (plain)
+      BlendRun(out + first, texels.data(), last - first);
+    else
+      BlendRun(out + first, texels.data(), last - first, t);
   }
 }
 
