@@ -41,7 +41,8 @@ void ShapeTriangles(const Attachment& a, float pixels, std::vector<Vec2>& fill, 
 
 template <typename Place>
 bool FigureDrawer::DrawRaster(const Attachment& a, const Place& place, float pixelsPerUnit, Color fill, Color outline,
-                              const ShapeRasterCache::Mesh& mesh, GeometryBatch& batch) {
+                              Color tint, ShapeRasterCache::Layers layers, const ShapeRasterCache::Mesh& mesh,
+                              GeometryBatch& batch) {
   // The map of the attachment's units to pixels (y up), as a turn of a scale: its first
   // column gives the turn and the x scale, the rest the y scale and a shear.
   const Vec2 origin = place({0, 0});
@@ -53,13 +54,46 @@ bool FigureDrawer::DrawRaster(const Attachment& a, const Place& place, float pix
   // A sheared part (rare: a parent scaled unevenly and a child turned) is not a turned
   // rectangle; it is drawn as triangles.
   if (std::fabs(shear) > 2e-4f * std::fabs(scaleY)) return false;
-  const ShapeRasterCache::Raster* raster = shapes_->Get(a, scaleX, scaleY, ToSdlColor(fill), ToSdlColor(outline), mesh);
+  const ShapeRasterCache::Raster* raster =
+      shapes_->Get(a, scaleX, scaleY, std::atan2(sn, cs), ToSdlColor(fill), ToSdlColor(outline), layers, mesh);
   if (!raster) return false;
   const Vec2 corners[4] = {place(raster->corners[0]), place(raster->corners[1]), place(raster->corners[2]),
                            place(raster->corners[3])};
   const Vec2 uvs[4] = {{0, 1}, {1, 1}, {1, 0}, {0, 0}};
-  batch.Quad(raster->texture, corners, uvs, Color::White(), {.core = raster->core});
+  batch.Quad(raster->texture, corners, uvs, tint, {.core = raster->core, .own = raster->pixels, .runs = raster->runs});
   return true;
+}
+
+template <typename Place>
+bool FigureDrawer::DrawShape(const Attachment& a, const Place& place, float pixelsPerUnit, Color color, Color fill,
+                             Color outline, const ShapeRasterCache::Mesh& mesh, GeometryBatch& batch) {
+  using Layers = ShapeRasterCache::Layers;
+  const Color none{0, 0, 0, 0};
+  const bool tinted = color.r != 1 || color.g != 1 || color.b != 1;
+  // A shape of one colour (no outline) is kept white and tinted and faded as it is
+  // copied, so a colour that changes (a glow, a fade) does not draw it anew every frame.
+  if (outline.a <= 0) {
+    if (!tinted && color.a >= 1)
+      return DrawRaster(a, place, pixelsPerUnit, fill, none, Color::White(), Layers::Both, mesh, batch);
+    const Color white{1, 1, 1, a.fill.a};
+    return DrawRaster(a, place, pixelsPerUnit, white, none, {fill.r, fill.g, fill.b, color.a}, Layers::Fill, mesh,
+                      batch);
+  }
+  // A tinted shape with an outline: the fill (kept white and tinted as it is copied) and
+  // then the outline, as the two are drawn one over the other.
+  if (tinted) {
+    if (!DrawRaster(a, place, pixelsPerUnit, {1, 1, 1, a.fill.a}, none, Color{fill.r, fill.g, fill.b, color.a},
+                    Layers::Fill, mesh, batch))
+      return false;
+    const Color solidOutline{outline.r, outline.g, outline.b, a.outline.a};
+    return DrawRaster(a, place, pixelsPerUnit, none, solidOutline, {1, 1, 1, color.a}, Layers::Outline, mesh, batch);
+  }
+  // A fading shape is kept drawn at full strength and faded as it is copied. That is the
+  // same picture when the outline hides the fill where it covers it.
+  const bool seeThroughOutline = a.outline.a < 1;
+  if (seeThroughOutline || color.a >= 1)
+    return DrawRaster(a, place, pixelsPerUnit, fill, outline, Color::White(), Layers::Both, mesh, batch);
+  return DrawRaster(a, place, pixelsPerUnit, a.fill, a.outline, {1, 1, 1, color.a}, Layers::Both, mesh, batch);
 }
 
 void FigureDrawer::Draw(const Figure& figure, GeometryBatch& batch) {
@@ -84,7 +118,7 @@ void FigureDrawer::Draw(const Figure& figure, GeometryBatch& batch) {
       const float hh = (a.height > 0 ? a.height : static_cast<float>(entry.height)) / 2;
       const Vec2 corners[4] = {place({-hw, -hh}), place({hw, -hh}), place({hw, hh}), place({-hw, hh})};
       const Vec2 uvs[4] = {{0, 1}, {1, 1}, {1, 0}, {0, 0}};
-      batch.Quad(entry.texture, corners, uvs, color, {.pixels = entry.pixels});
+      batch.Quad(entry.texture, corners, uvs, color, {.pixels = entry.pixels, .runs = entry.runs});
       continue;
     }
 
@@ -93,10 +127,7 @@ void FigureDrawer::Draw(const Figure& figure, GeometryBatch& batch) {
     const auto mesh = [&](std::vector<Vec2>& fillPoints, std::vector<Vec2>& outlinePoints) {
       ShapeTriangles(a, pixels, fillPoints, outlinePoints);
     };
-    // A see-through outline over a see-through fill blends twice over what is below; a
-    // texture of the shape holds only one colour per pixel, so that shape stays triangles.
-    const bool layered = outline.a > 0 && outline.a < 1 && fill.a < 1;
-    if (shapes_ && !layered && DrawRaster(a, place, batch.Space().scale, fill, outline, mesh, batch)) continue;
+    if (shapes_ && DrawShape(a, place, batch.Space().scale, color, fill, outline, mesh, batch)) continue;
     fill_.clear();
     outline_.clear();
     mesh(fill_, outline_);

@@ -25,8 +25,12 @@ class FigureDrawer {
 
  private:
   template <typename Place>
-  bool DrawRaster(const Attachment& a, const Place& place, float pixelsPerUnit, Color fill, Color outline,
-                  const ShapeRasterCache::Mesh& mesh, GeometryBatch& batch);
+  bool DrawRaster(const Attachment& a, const Place& place, float pixelsPerUnit, Color fill, Color outline, Color tint,
+                  ShapeRasterCache::Layers layers, const ShapeRasterCache::Mesh& mesh, GeometryBatch& batch);
+  // A shape from the textures of ShapeRasterCache; false when it must be drawn as triangles.
+  template <typename Place>
+  bool DrawShape(const Attachment& a, const Place& place, float pixelsPerUnit, Color color, Color fill, Color outline,
+                 const ShapeRasterCache::Mesh& mesh, GeometryBatch& batch);
 
   TextureCache& textures_;
   ShapeRasterCache* shapes_;

@@ -1,6 +1,7 @@
 #include "engine/backend/sdl/GeometryBatch.h"
 
 #include "engine/backend/sdl/BlendFill.h"
+#include "engine/backend/sdl/WindowBlend.h"
 
 #include <algorithm>
 #include <cmath>
@@ -51,17 +52,24 @@ void GeometryBatch::Triangle(Vec2 a, Vec2 b, Vec2 c, Color tint) {
   Add(c, {}, color);
 }
 
-bool GeometryBatch::BlendOntoWindow(const SDL_FRect& target, SDL_Color color) {
-  if (!pictures_ || SDL_GetRenderTarget(renderer_) || SDL_RenderIsClipEnabled(renderer_)) return false;
+SDL_Surface* GeometryBatch::WindowSurface() {
+  if (!pictures_ || SDL_GetRenderTarget(renderer_) || SDL_RenderIsClipEnabled(renderer_)) return nullptr;
   SDL_Window* window = SDL_RenderGetWindow(renderer_);
   SDL_Surface* surface = window ? SDL_GetWindowSurface(window) : nullptr;
   SDL_Rect viewport{};
   SDL_RenderGetViewport(renderer_, &viewport);
   float scaleX = 1, scaleY = 1;
   SDL_RenderGetScale(renderer_, &scaleX, &scaleY);
-  if (!surface || viewport.x != 0 || viewport.y != 0 || scaleX != 1 || scaleY != 1) return false;
+  if (!surface || viewport.x != 0 || viewport.y != 0 || scaleX != 1 || scaleY != 1) return nullptr;
   // What is queued for the renderer goes onto the surface first, so the order stays.
+  Flush();
   SDL_RenderFlush(renderer_);
+  return surface;
+}
+
+bool GeometryBatch::BlendOntoWindow(const SDL_FRect& target, SDL_Color color) {
+  SDL_Surface* surface = WindowSurface();
+  if (!surface) return false;
   const SDL_Rect rect{static_cast<int>(target.x), static_cast<int>(target.y), static_cast<int>(target.w),
                       static_cast<int>(target.h)};
   return BlendFill::Fill(surface, rect, color);
@@ -103,7 +111,14 @@ bool GeometryBatch::DrawUpright(SDL_Texture* texture, const Vec2 (&corners)[4], 
   return true;
 }
 
-void GeometryBatch::CopyUpright(SDL_Texture* texture, const SDL_Rect& source, int left, int top, const SDL_Rect& core) {
+void GeometryBatch::CopyUpright(SDL_Texture* texture, const SDL_Surface* pixels, const WindowBlend::RowRuns* runs,
+                                const SDL_Rect& source, int left, int top, const SDL_Rect& core, SDL_Color tint) {
+  if (SDL_Surface* window = pixels ? WindowSurface() : nullptr; window && WindowBlend::Usable(window)) {
+    WindowBlend::Copy(window, pixels, source, left + source.x, top + source.y, tint, runs);
+    return;
+  }
+  SDL_SetTextureColorMod(texture, tint.r, tint.g, tint.b);
+  SDL_SetTextureAlphaMod(texture, tint.a);
   const auto copy = [&](const SDL_Rect& part, SDL_BlendMode blend) {
     if (part.w <= 0 || part.h <= 0) return;
     const SDL_Rect target{left + part.x, top + part.y, part.w, part.h};
@@ -149,6 +164,8 @@ bool GeometryBatch::CopyRectangle(SDL_Texture* texture, const PictureInfo& pictu
   int w = 0, h = 0;
   SDL_QueryTexture(texture, nullptr, nullptr, &w, &h);
   SDL_Texture* drawn = texture;
+  const SDL_Surface* drawnPixels = picture.own ? picture.own : picture.pixels;
+  const WindowBlend::RowRuns* runs = picture.runs;
   SDL_Rect core = picture.core;
   bool baked = plain;
   if (SDL_Surface* pixels = picture.pixels) {
@@ -157,6 +174,8 @@ bool GeometryBatch::CopyRectangle(SDL_Texture* texture, const PictureInfo& pictu
       const auto copy = pictures_->Get(pixels, fw, fh, color);
       if (!copy) return false;
       drawn = copy->texture;
+      drawnPixels = copy->pixels;
+      runs = copy->runs;
       w = copy->width;
       h = copy->height;
       core = copy->core;
@@ -174,18 +193,29 @@ bool GeometryBatch::CopyRectangle(SDL_Texture* texture, const PictureInfo& pictu
   Flush();
   ++drawCalls_;
   if (source.w <= 0 || source.h <= 0) return true;
-  if (baked) {
-    SDL_SetTextureColorMod(drawn, 255, 255, 255);
-    SDL_SetTextureAlphaMod(drawn, 255);
-  } else {
-    SDL_SetTextureColorMod(drawn, color.r, color.g, color.b);
-    SDL_SetTextureAlphaMod(drawn, color.a);
-  }
   // Placed by the whole picture's corner, so the parts of one picture meet exactly.
   const int left = WholePixels(p[3].x - u0 * static_cast<float>(w));
   const int top = WholePixels(p[3].y - v0 * static_cast<float>(h));
   // A tint that is not baked in lets everything below show through.
-  CopyUpright(drawn, source, left, top, baked ? core : SDL_Rect{});
+  CopyUpright(drawn, drawnPixels, runs, source, left, top, baked ? core : SDL_Rect{},
+              baked ? SDL_Color{255, 255, 255, 255} : color);
+  return true;
+}
+
+bool GeometryBatch::BlendParallelogram(const SDL_Surface* pixels, const Vec2 (&corners)[4], const Vec2 (&uvs)[4],
+                                       Color tint) {
+  if (!pixels || !Straight(uvs)) return false;
+  SDL_FPoint p[4];
+  for (int i = 0; i < 4; ++i) p[i] = space_.ToPixels(corners[i]);
+  // Opposite corners halve the same diagonal.
+  if (std::fabs(p[0].x + p[2].x - p[1].x - p[3].x) > 0.05f || std::fabs(p[0].y + p[2].y - p[1].y - p[3].y) > 0.05f)
+    return false;
+  SDL_Surface* window = WindowSurface();
+  if (!window || !WindowBlend::Usable(window)) return false;
+  const float w = static_cast<float>(pixels->w), h = static_cast<float>(pixels->h);
+  const SDL_FRect part{uvs[3].x * w, uvs[3].y * h, (uvs[1].x - uvs[3].x) * w, (uvs[1].y - uvs[3].y) * h};
+  WindowBlend::Parallelogram(window, pixels, part, {p[0], p[1], p[3]}, ToSdlColor(tint));
+  ++drawCalls_;
   return true;
 }
 
@@ -193,12 +223,22 @@ void GeometryBatch::Quad(SDL_Texture* texture, const Vec2 (&corners)[4], const V
                          const PictureInfo& picture) {
   if (texture && pictures_ && CopyRectangle(texture, picture, corners, uvs, tint)) return;
   if (DrawUpright(texture, corners, uvs, tint)) return;
+  if (texture && BlendParallelogram(picture.own ? picture.own : picture.pixels, corners, uvs, tint)) return;
   Use(texture);
   const SDL_Color color = ToSdlColor(tint);
   for (int i : {0, 1, 2, 0, 2, 3}) Add(corners[i], uvs[i], color);
 }
 
 void GeometryBatch::Triangles(const std::vector<Vec2>& points, Color tint) {
+  // On the software renderer's window the triangles are filled straight onto its surface:
+  // SDL fills each through a surface the size of its bounds.
+  if (SDL_Surface* window = pictures_ ? WindowSurface() : nullptr; window && WindowBlend::Usable(window)) {
+    pixels_.clear();
+    for (Vec2 p : points) pixels_.push_back(space_.ToPixels(p));
+    WindowBlend::FillTriangles(window, pixels_, ToSdlColor(tint), true);
+    ++drawCalls_;
+    return;
+  }
   Use(nullptr);
   const SDL_Color color = ToSdlColor(tint);
   for (Vec2 p : points) Add(p, {}, color);

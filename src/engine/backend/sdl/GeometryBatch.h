@@ -19,6 +19,7 @@
 #include <vector>
 
 #include "engine/backend/sdl/ScaledPictureCache.h"
+#include "engine/backend/sdl/WindowBlend.h"
 #include "engine/core/Math.h"
 
 namespace Engine::Sdl {
@@ -27,6 +28,10 @@ namespace Engine::Sdl {
 struct PictureInfo {
   SDL_Surface* pixels = nullptr;  // the picture in memory (ARGB8888), for copies at other sizes and tints
   SDL_Rect core{};                // a part, in the texture's pixels, where every pixel is opaque
+  // The texture's own pixels (ARGB8888) when they are not `pixels` (a texture made at
+  // its drawn size), to lay them straight onto the window.
+  const SDL_Surface* own = nullptr;
+  const WindowBlend::RowRuns* runs = nullptr;  // where `own` (else `pixels`) shows
 };
 
 // From canvas units (y up, origin at the lower left) to window pixels (y down).
@@ -72,16 +77,23 @@ class GeometryBatch {
   // The software renderer's see-through fills are blended straight onto the window's
   // surface (BlendFill); false where that surface is not what is drawn on.
   bool BlendOntoWindow(const SDL_FRect& target, SDL_Color color);
+  // The window's surface when what is drawn goes straight onto it (WindowBlend), with
+  // everything queued before drawn; none otherwise.
+  SDL_Surface* WindowSurface();
+  // A turned or mirrored picture whose pixels are at hand, laid onto the window.
+  bool BlendParallelogram(const SDL_Surface* pixels, const Vec2 (&corners)[4], const Vec2 (&uvs)[4], Color tint);
   bool DrawUpright(SDL_Texture* texture, const Vec2 (&corners)[4], const Vec2 (&uvs)[4], Color tint);
   bool CopyRectangle(SDL_Texture* texture, const PictureInfo& picture, const Vec2 (&corners)[4], const Vec2 (&uvs)[4],
                      Color tint);
-  void CopyUpright(SDL_Texture* texture, const SDL_Rect& source, int left, int top, const SDL_Rect& core);
+  void CopyUpright(SDL_Texture* texture, const SDL_Surface* pixels, const WindowBlend::RowRuns* runs,
+                   const SDL_Rect& source, int left, int top, const SDL_Rect& core, SDL_Color tint);
 
   SDL_Renderer* renderer_;
   ScaledPictureCache* pictures_;
   CanvasSpace space_;
   SDL_Texture* texture_ = nullptr;
   std::vector<SDL_Vertex> vertices_;
+  std::vector<SDL_FPoint> pixels_;
   int drawCalls_ = 0;
 };
 

@@ -11,11 +11,13 @@ void ImageDrawer::Draw(Image& image, GeometryBatch& batch) {
   if (!rt || color.a <= 0) return;
   SDL_Texture* texture = nullptr;
   SDL_Surface* pixels = nullptr;
+  const WindowBlend::RowRuns* runs = nullptr;
   if (!image.sprite.empty()) {
     const TextureCache::Entry& entry = textures_.Get(image.sprite);
     if (!entry.texture) return;
     texture = entry.texture;
     pixels = entry.pixels;
+    runs = entry.runs;
     // The sprite's own size is known once its picture is; keeping the aspect needs it.
     if (image.spriteSize.x <= 0 || image.spriteSize.y <= 0)
       image.spriteSize = {static_cast<float>(entry.width), static_cast<float>(entry.height)};
@@ -37,7 +39,7 @@ void ImageDrawer::Draw(Image& image, GeometryBatch& batch) {
                         {shown.x, shown.y + shown.height}};
     const Vec2 corners[4] = {place(uv[0]), place(uv[1]), place(uv[2]), place(uv[3])};
     const Vec2 texels[4] = {texel(uv[0]), texel(uv[1]), texel(uv[2]), texel(uv[3])};
-    batch.Quad(texture, corners, texels, color, {.pixels = pixels});
+    batch.Quad(texture, corners, texels, color, {.pixels = pixels, .runs = runs});
   }
   const std::vector<Vec2>& uvs = pieces.triangles;
   for (std::size_t i = 0; i + 2 < uvs.size(); i += 3) {

@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "engine/backend/sdl/SdlHandles.h"
+#include "engine/backend/sdl/WindowBlend.h"
 
 namespace Engine::Sdl {
 
@@ -25,6 +26,8 @@ class RecentTextures {
  public:
   struct Entry {
     TextureHandle texture;
+    SurfaceHandle pixels;       // the texture's pixels, where they are kept (software renderer)
+    WindowBlend::RowRuns runs;  // where the pixels show
     int width = 0;
     int height = 0;
     SDL_Rect core{};  // a part where every pixel fully covers what is below
@@ -95,7 +98,7 @@ class RecentTextures {
  private:
   using Map = std::unordered_map<Key, Entry, Hash>;
   static std::size_t Bytes(const Entry& e) {
-    return static_cast<std::size_t>(e.width) * static_cast<std::size_t>(e.height) * 4;
+    return static_cast<std::size_t>(e.width) * static_cast<std::size_t>(e.height) * (e.pixels ? 8 : 4);
   }
   typename Map::iterator Erase(typename Map::iterator it) {
     bytes_ -= Bytes(it->second);

@@ -72,9 +72,11 @@ std::optional<ScaledPictureCache::Picture> ScaledPictureCache::Get(SDL_Surface* 
     made.width = width;
     made.height = height;
     made.core = OpaqueCore(scaled.get());
+    made.runs = WindowBlend::Runs(scaled.get());
+    made.pixels = std::move(scaled);
     entry = &entries_.Insert(key, std::move(made));
   }
-  return Picture{entry->texture.get(), entry->width, entry->height, entry->core};
+  return Picture{entry->texture.get(), entry->pixels.get(), &entry->runs, entry->width, entry->height, entry->core};
 }
 
 }  // namespace Engine::Sdl

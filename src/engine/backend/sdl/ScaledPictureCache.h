@@ -25,6 +25,8 @@ class ScaledPictureCache {
 
   struct Picture {
     SDL_Texture* texture = nullptr;
+    const SDL_Surface* pixels = nullptr;  // the texture's pixels
+    const WindowBlend::RowRuns* runs = nullptr;
     int width = 0;
     int height = 0;
     SDL_Rect core{};  // a part where no pixel lets what is below show through

@@ -29,33 +29,48 @@ class ShapeRasterCache {
 
   struct Raster {
     SDL_Texture* texture = nullptr;
+    const SDL_Surface* pixels = nullptr;  // the texture's pixels
+    const WindowBlend::RowRuns* runs = nullptr;
     // The texture's lower-left, lower-right, upper-right and upper-left corners in the
     // attachment's own units.
     Vec2 corners[4];
     SDL_Rect core{};  // where the texture is opaque
   };
+  // What of a shape a texture holds.
+  enum class Layers : std::uint8_t { Both, Fill, Outline };
   // The shape's triangles (three points per triangle, in the attachment's units).
   using Mesh = std::function<void(std::vector<Vec2>& fill, std::vector<Vec2>& outline)>;
 
   // The shape of `attachment` as drawn by a map that scales its x by `scaleX` and its y
-  // by `scaleY` pixels per unit (negative: mirrored), in the colours given; `mesh` makes
-  // its triangles when they are not drawn yet. None when nothing can be drawn.
-  const Raster* Get(const Attachment& attachment, float scaleX, float scaleY, SDL_Color fill, SDL_Color outline,
-                    const Mesh& mesh);
+  // by `scaleY` pixels per unit (negative: mirrored), then turns it by `turn` radians
+  // (anticlockwise, y up), in the colours given; `mesh` makes its triangles when they are
+  // not drawn yet. A turned shape is drawn turned, so its texture lands upright on the
+  // screen and is copied as it is. None when nothing can be drawn.
+  const Raster* Get(const Attachment& attachment, float scaleX, float scaleY, float turn, SDL_Color fill,
+                    SDL_Color outline, Layers layers, const Mesh& mesh);
   // Once per frame, after drawing.
   void EndFrame() { entries_.EndFrame(); }
 
   std::size_t Size() const { return entries_.Size(); }
 
+  // Lays the ARGB8888 picture `top` over `bottom` (the same size or larger), as two
+  // see-through layers that are blended one after the other show over anything.
+  static void LayOver(const SDL_Surface* top, SDL_Surface* bottom);
+
   // Steps of scale per doubling: a shape 2,000 pixels wide is drawn within a third of a
   // pixel of its size.
   static constexpr float kScaleSteps = 4096;
+  // Steps of a turn: a shape 2,000 pixels wide is drawn within a third of a pixel of its
+  // place at its edge; the copy is then turned by what is left, far below a pixel.
+  static constexpr int kTurnSteps = 1 << 15;
 
  private:
   struct Key {
     const Attachment* attachment;
     int stepsX, stepsY;  // log2 of the scales, in kScaleSteps per doubling
+    int turnSteps;       // in kTurnSteps per turn
     bool mirrored;
+    Layers layers;
     std::uint32_t fill, outline;
     bool operator==(const Key&) const = default;
   };
@@ -63,18 +78,21 @@ class ShapeRasterCache {
     std::size_t operator()(const Key& k) const {
       std::size_t h = std::hash<const void*>{}(k.attachment);
       h = HashCombine(h, static_cast<std::size_t>(k.stepsX));
-      h = HashCombine(h, static_cast<std::size_t>(k.stepsY) * 2 + (k.mirrored ? 1 : 0));
+      h = HashCombine(h, static_cast<std::size_t>(k.turnSteps));
+      h = HashCombine(
+          h, static_cast<std::size_t>(k.stepsY) * 8 + static_cast<std::size_t>(k.layers) * 2 + (k.mirrored ? 1 : 0));
       return HashCombine(h, static_cast<std::size_t>(k.fill) << 32 | k.outline);
     }
   };
   using Entries = RecentTextures<Key, KeyHash, Raster>;
 
-  bool Draw(float scaleX, float scaleY, SDL_Color fill, SDL_Color outline, const Mesh& mesh, Entries::Entry& out);
+  bool Draw(float scaleX, float scaleY, float cs, float sn, SDL_Color fill, SDL_Color outline, Layers layers,
+            const Mesh& mesh, Entries::Entry& out);
 
   SDL_Renderer* renderer_;
   Entries entries_;
   std::vector<Vec2> fill_, outline_;
-  std::vector<SDL_Vertex> vertices_;
+  std::vector<SDL_FPoint> pixels_;
 };
 
 }  // namespace Engine::Sdl

@@ -58,7 +58,10 @@ TextDrawer::LineTexture* TextDrawer::LineFor(const std::string& font, const std:
         entry.width = surface->w;
         entry.height = surface->h;
         if (entry.texture) SDL_SetTextureBlendMode(entry.texture.get(), SDL_BLENDMODE_BLEND);
-        if (pictures_ && surface->format->format == SDL_PIXELFORMAT_ARGB8888) entry.pixels = std::move(surface);
+        if (pictures_ && surface->format->format == SDL_PIXELFORMAT_ARGB8888) {
+          entry.runs = WindowBlend::Runs(surface.get());
+          entry.pixels = std::move(surface);
+        }
       }
     }
     it = lines_.emplace(std::move(key), std::move(entry)).first;
@@ -96,7 +99,7 @@ void TextDrawer::Draw(const Text& text, GeometryBatch& batch) {
     const Vec2 corners[4] = {toCanvas.Apply({left, top - h}), toCanvas.Apply({left + w, top - h}),
                              toCanvas.Apply({left + w, top}), toCanvas.Apply({left, top})};
     const Vec2 uvs[4] = {{0, 1}, {1, 1}, {1, 0}, {0, 0}};
-    batch.Quad(tex->texture.get(), corners, uvs, color, {.pixels = tex->pixels.get()});
+    batch.Quad(tex->texture.get(), corners, uvs, color, {.pixels = tex->pixels.get(), .runs = &tex->runs});
   }
 }
 

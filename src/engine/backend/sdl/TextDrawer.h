@@ -32,7 +32,8 @@ class TextDrawer {
  private:
   struct LineTexture {
     TextureHandle texture;
-    SurfaceHandle pixels;  // software renderer only
+    SurfaceHandle pixels;       // software renderer only
+    WindowBlend::RowRuns runs;  // where the pixels show
     int width = 0;
     int height = 0;
     std::uint64_t lastUsed = 0;

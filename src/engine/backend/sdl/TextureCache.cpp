@@ -40,6 +40,10 @@ TextureCache::Slot TextureCache::Load(const std::string& sprite) {
     return slot;
   }
   slot.entry.pixels = slot.pixels.get();
+  if (slot.pixels) {
+    slot.runs = std::make_unique<WindowBlend::RowRuns>(WindowBlend::Runs(slot.pixels.get()));
+    slot.entry.runs = slot.runs.get();
+  }
   SDL_SetTextureBlendMode(slot.texture.get(), SDL_BLENDMODE_BLEND);
   SDL_QueryTexture(slot.texture.get(), nullptr, nullptr, &slot.entry.width, &slot.entry.height);
   slot.entry.texture = slot.texture.get();

@@ -7,11 +7,13 @@
 
 #include <filesystem>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <unordered_map>
 
 #include "engine/backend/sdl/SdlHandles.h"
+#include "engine/backend/sdl/WindowBlend.h"
 
 namespace Engine::Sdl {
 
@@ -24,7 +26,8 @@ class TextureCache {
     SDL_Texture* texture = nullptr;  // none: the sprite could not be had
     int width = 0;
     int height = 0;
-    SDL_Surface* pixels = nullptr;  // kept only when asked for
+    SDL_Surface* pixels = nullptr;               // kept only when asked for
+    const WindowBlend::RowRuns* runs = nullptr;  // where the pixels show
   };
 
   TextureCache(SDL_Renderer* renderer, Resolver resolver, bool keepPixels = false);
@@ -36,6 +39,7 @@ class TextureCache {
   struct Slot {
     TextureHandle texture;
     SurfaceHandle pixels;
+    std::unique_ptr<WindowBlend::RowRuns> runs;
     Entry entry;
   };
   Slot Load(const std::string& sprite);

@@ -222,6 +222,7 @@ TEST_P(SoftwareDrawingTest, FastDrawingShowsWhatPlainDrawingShows) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Scenes, SoftwareDrawingTest,
-                         ::testing::Values("PicturesScene", "Gallery", "PopupDemo", "ControllerDemo", "FreeMode"));
+                         ::testing::Values("PicturesScene", "Gallery", "PopupDemo", "ControllerDemo", "FreeMode",
+                                           "SequenceMode"));
 
 }  // namespace
