@@ -37,11 +37,14 @@ std::vector<std::vector<PuzzleActionType>> RandomPrograms() {
   return programs;
 }
 
-void Count(benchmark::State& state, std::int64_t ended) {
-  state.SetItemsProcessed(state.iterations() * kPrograms);
-  state.counters["programs/s"] =
-      benchmark::Counter(static_cast<double>(state.iterations() * kPrograms), benchmark::Counter::kIsRate);
-  state.counters["ended"] = static_cast<double>(ended) / static_cast<double>(state.iterations() * kPrograms);
+// The programs run a second, and the share of the runs that counted for `counter` (ended,
+// won), over `programs` runs an iteration.
+void Count(benchmark::State& state, std::int64_t counted, const char* counter = "ended",
+           std::int64_t programs = kPrograms) {
+  const auto runs = static_cast<double>(state.iterations() * programs);
+  state.SetItemsProcessed(state.iterations() * programs);
+  state.counters["programs/s"] = benchmark::Counter(runs, benchmark::Counter::kIsRate);
+  state.counters[counter] = static_cast<double>(counted) / runs;
 }
 
 void BM_PuzzlePrograms(benchmark::State& state) {
@@ -114,10 +117,7 @@ void BM_PuzzleFullPrograms(benchmark::State& state) {
       benchmark::DoNotOptimize(outcome.stars);
     }
   }
-  const auto runs = static_cast<double>(state.iterations()) * static_cast<double>(programs.size());
-  state.SetItemsProcessed(state.iterations() * static_cast<std::int64_t>(programs.size()));
-  state.counters["programs/s"] = benchmark::Counter(runs, benchmark::Counter::kIsRate);
-  state.counters["won"] = static_cast<double>(won) / runs;
+  Count(state, won, "won", static_cast<std::int64_t>(programs.size()));
 }
 // Level 4, the smallest palette with stars, on the small ground; level 20 on the big one.
 BENCHMARK(BM_PuzzleFullPrograms)->Arg(4)->Arg(20)->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();

@@ -16,7 +16,20 @@ using Scenes::PuzzleSceneRunner;
 constexpr int REFUSED = 2;
 
 std::string Describe(const PuzzleSceneRunner::Outcome& outcome, bool trace) {
-  const auto& field = outcome.field;
+  nlohmann::ordered_json line = DescribeField(outcome.field, trace);
+  line["won"] = outcome.won;
+  line["stars"] = outcome.stars;
+  line["title"] = outcome.title;
+  line["subtitle"] = outcome.subtitle;
+  line["goals"] = outcome.goals;
+  line["unlocked"] = outcome.unlocked;
+  line["recordedStars"] = outcome.recordedStars;
+  return line.dump();
+}
+
+}  // namespace
+
+nlohmann::ordered_json DescribeField(const Scenes::PuzzleProgramRunner::Outcome& field, bool trace) {
   nlohmann::ordered_json line;
   line["level"] = field.level;
   line["state"] = Util::EnumName(field.state);
@@ -31,17 +44,8 @@ std::string Describe(const PuzzleSceneRunner::Outcome& outcome, bool trace) {
     line["trace"] = nlohmann::ordered_json::array();
     for (const auto& step : field.trace) line["trace"].push_back({{"index", step.index}, {"time", step.seconds}});
   }
-  line["won"] = outcome.won;
-  line["stars"] = outcome.stars;
-  line["title"] = outcome.title;
-  line["subtitle"] = outcome.subtitle;
-  line["goals"] = outcome.goals;
-  line["unlocked"] = outcome.unlocked;
-  line["recordedStars"] = outcome.recordedStars;
-  return line.dump();
+  return line;
 }
-
-}  // namespace
 
 int RunFullPrograms(int level, const std::vector<std::vector<PuzzleMode::PuzzleActionType>>& programs, bool trace,
                     std::ostream& out, std::ostream& errors) {

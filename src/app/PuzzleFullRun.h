@@ -7,9 +7,16 @@
 #include <iosfwd>
 #include <vector>
 
+#include <nlohmann/json_fwd.hpp>
+
 #include "modes/puzzle/PuzzleActionType.h"
+#include "scenes/PuzzleProgramRunner.h"
 
 namespace Tarnvale {
+
+// The field after a run, as the puzzle tool prints it: "level", "state", "tile",
+// "facing", "damage", "life", "fireCount", "burning" and, with `trace`, "trace".
+nlohmann::ordered_json DescribeField(const Scenes::PuzzleProgramRunner::Outcome& field, bool trace);
 
 // Prints one JSON line a program on `out`: the fields of a run on the ground alone, then
 // "won", "stars", "title", "subtitle", "goals", "unlocked" and "recordedStars". Returns

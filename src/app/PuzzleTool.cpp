@@ -88,24 +88,6 @@ int FlushOutput() {
   return FAILED;
 }
 
-std::string Describe(const Runner::Outcome& outcome, bool trace) {
-  nlohmann::ordered_json line;
-  line["level"] = outcome.level;
-  line["state"] = Util::EnumName(outcome.state);
-  line["tile"] = outcome.tile;
-  line["facing"] = Util::EnumName(outcome.facing);
-  line["damage"] = outcome.damage;
-  line["life"] = outcome.life;
-  line["fireCount"] = outcome.fireCount;
-  line["burning"] = nlohmann::ordered_json::object();
-  for (auto [tile, state] : outcome.burning) line["burning"][std::to_string(tile)] = Util::EnumName(state);
-  if (trace) {
-    line["trace"] = nlohmann::ordered_json::array();
-    for (const auto& step : outcome.trace) line["trace"].push_back({{"index", step.index}, {"time", step.seconds}});
-  }
-  return line.dump();
-}
-
 struct Options {
   std::optional<int> level;
   std::optional<std::string> program;
@@ -220,7 +202,7 @@ int Run(int argc, char** argv) {
   }
   Runner runner;
   for (const auto& program : programs) {
-    std::cout << Describe(runner.RunModel(*options.level, program), options.trace) << "\n";
+    std::cout << Tarnvale::DescribeField(runner.RunModel(*options.level, program), options.trace).dump() << "\n";
     if (!std::cout) break;  // a full disk: the rest would go nowhere too
   }
   return FlushOutput();

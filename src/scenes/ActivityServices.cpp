@@ -39,9 +39,9 @@ TextControllerScript& ActivityServices::Build(const std::string& music, BackKey 
     services->AddComponent<BackButtonScript>();
   GameObject::Create(HEADPHONE_CONTROLLER_NAME, services)->AddComponent<HeadphoneControllerScript>();
   GameObject::Create("DeviceVolumeController", services)->AddComponent<DeviceVolumeControllerScript>();
-  AddPlayer<MusicPlayerScript>(services, "MusicPlayer")->startingMusic = music;
-  AddPlayer<SfxPlayerScript>(services, "SfxPlayer");
-  AddPlayer<HFSoundPlayerScript>(services, "HFSoundPlayer");
+  AddPlayer<MusicPlayerScript>(services, MUSIC_PLAYER_NAME)->startingMusic = music;
+  AddPlayer<SfxPlayerScript>(services, SFX_PLAYER_NAME);
+  AddPlayer<HFSoundPlayerScript>(services, SIGNAL_PLAYER_NAME);
   return *popups->GetComponent<TextControllerScript>();
 }
 

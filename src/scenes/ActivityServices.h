@@ -23,6 +23,9 @@ class ActivityServices {
  public:
   static constexpr const char* SERVICES_NAME = "Activity Services";
   static constexpr const char* HEADPHONE_CONTROLLER_NAME = "HeadphoneController";
+  static constexpr const char* SIGNAL_PLAYER_NAME = "HFSoundPlayer";
+  static constexpr const char* SFX_PLAYER_NAME = "SfxPlayer";
+  static constexpr const char* MUSIC_PLAYER_NAME = "MusicPlayer";
   static constexpr const char* MUSIC_FOLDER = "music";
 
   enum class BackKey { Home, Quit };

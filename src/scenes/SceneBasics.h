@@ -1,11 +1,8 @@
 // What every scene of the app carries, as shared builders: the start-up object with the
 // InitScript, the main camera with its pointer raycaster for world objects, and the
-// overlay canvas drawn (and hit) over all other UI. For the activities also their
-// services (the monitors of the sound path, the progress store, the signal player and
-// the players of effects and music) and the object of the scene's controller.
+// overlay canvas drawn (and hit) over all other UI. For the activities also the object
+// of the scene's controller.
 #pragma once
-
-#include <string>
 
 #include "engine/core/GameObject.h"
 #include "shell/SceneManager.h"
@@ -28,18 +25,9 @@ class SceneBasics {
   // asked for (see DevelopmentStore).
   static void BuildSceneFrame();
 
-  static constexpr const char* SERVICES_NAME = "Services";
-  static constexpr const char* SIGNAL_PLAYER_NAME = "HFSoundPlayer";
-  static constexpr const char* SFX_PLAYER_NAME = "SfxPlayer";
-  static constexpr const char* MUSIC_PLAYER_NAME = "MusicPlayer";
   static constexpr const char* GAME_CONTROLLER_NAME = "GameController";
   // The music of the activities.
   static constexpr const char* PLAY_MUSIC = "playTheme";
-
-  // The headphone and volume monitors, the progress store, the signal player and the
-  // players of the sound effects and of the music, which starts `music` on its first
-  // frame (none for an empty name).
-  static Engine::GameObject* BuildActivityServices(const std::string& music);
 
   // The scene's controller on an object of its own, tagged as the game controller.
   template <class Controller>

@@ -24,6 +24,7 @@
 #include "modes/sequence/ThresholdTopMoverScript.h"
 #include "modes/sequence/TransferFailedPopupPanelScript.h"
 #include "scenes/ActivityBars.h"
+#include "scenes/ActivityServices.h"
 #include "scenes/PopupBuilder.h"
 #include "scenes/SceneBasics.h"
 #include "scenes/kit/SceneKit.h"
@@ -214,8 +215,7 @@ GameObject* SequenceModeScene::BuildBlock(GameObject* parent) {
 
 void SequenceModeScene::Build() {
   SceneBasics::BuildSceneFrame();
-  PopupBuilder::BuildPopupServices();
-  SceneBasics::BuildActivityServices(SceneBasics::PLAY_MUSIC);
+  ActivityServices::Build(SceneBasics::PLAY_MUSIC);
   BuildPopups();
 
   GameObject* canvas = MakeCanvas(CANVAS_NAME, {.expand = true});

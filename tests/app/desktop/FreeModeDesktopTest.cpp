@@ -74,6 +74,15 @@ class FreeModeDesktopTest : public testing::Test {
   void SetUp() override { Tarnvale::Scenes::RegisterScenes(); }
   // The first visit is over: no introduction opens.
   static void IntroductionSeen() { Engine::Prefs::SetInt(Tarnvale::StateControllerScript::FREE_MODE_TUTORIAL, 1); }
+  // Opens Free Mode past its introduction and steps until the hold has the toy moving,
+  // then one frame more.
+  static testing::AssertionResult StartWithTheToyRunning(Engine::Sdl::DesktopApp& app) {
+    IntroductionSeen();
+    app.Start(Tarnvale::SceneObjectName::FREE_MODE_SCENE_NAME);
+    if (!StepUntilHeld(app)) return testing::AssertionFailure() << "the hold never pressed " << kHeld;
+    app.StepBy(kFrame);
+    return testing::AssertionSuccess();
+  }
 };
 
 SDL_Event Event(Uint32 type) {
@@ -91,10 +100,7 @@ SDL_Event EscapeKey() {
 
 TEST_F(FreeModeDesktopTest, QuittingWhileTheToyRunsPlaysTheStopOutBeforeTheLoopEnds) {
   Engine::Sdl::DesktopApp app(FreeModeOptions());
-  IntroductionSeen();
-  app.Start(Tarnvale::SceneObjectName::FREE_MODE_SCENE_NAME);
-  ASSERT_TRUE(StepUntilHeld(app)) << "the hold never pressed " << kHeld;
-  app.StepBy(kFrame);
+  ASSERT_TRUE(StartWithTheToyRunning(app));
 
   SignalWatch stop("quorlypcm05");
   SDL_Event event = Event(SDL_QUIT);  // the window's close button
@@ -120,10 +126,7 @@ TEST_F(FreeModeDesktopTest, QuittingWhileTheToyRunsPlaysTheStopOutBeforeTheLoopE
 // stop at once, and the app goes on to the main menu once the stop has had its time.
 TEST_F(FreeModeDesktopTest, EscapeWhileTheToyRunsStopsItAndGoesBackToTheMainMenu) {
   Engine::Sdl::DesktopApp app(FreeModeOptions());
-  IntroductionSeen();
-  app.Start(Tarnvale::SceneObjectName::FREE_MODE_SCENE_NAME);
-  ASSERT_TRUE(StepUntilHeld(app)) << "the hold never pressed " << kHeld;
-  app.StepBy(kFrame);
+  ASSERT_TRUE(StartWithTheToyRunning(app));
 
   SignalWatch stop("quorlypcm05");
   SDL_Event escape = EscapeKey();

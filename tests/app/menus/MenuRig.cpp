@@ -4,9 +4,6 @@
 #include <ostream>
 #include <stdexcept>
 
-#include "audio/MusicPlayerScript.h"
-#include "audio/SfxPlayerScript.h"
-#include "engine/audio/AudioSource.h"
 #include "engine/backend/headless/Device.h"
 #include "engine/backend/headless/Loudspeaker.h"
 #include "engine/core/Application.h"
@@ -20,9 +17,8 @@
 #include "input/InputManager.h"
 #include "scenes/PopupBuilder.h"
 #include "scenes/SceneBasics.h"
-#include "shell/StateControllerScript.h"
-#include "signalling/DeviceVolumeControllerScript.h"
 #include "signalling/HeadphoneControllerScript.h"
+#include "support/ServicesRig.h"
 #include "ui/HeadphonesPopupPanelScript.h"
 #include "ui/VolumePopupPanelScript.h"
 
@@ -51,16 +47,7 @@ Engine::Figure* AddFigure(GameObject* object, const std::string& file) {
 void BuildMenuServices() {
   Scenes::SceneBasics::BuildSceneFrame();
   Scenes::PopupBuilder::BuildPopupServices();
-  auto* services = GameObject::Create("Services");
-  GameObject::Create(kHeadphonesObject, services)->AddComponent<HeadphoneControllerScript>();
-  GameObject::Create("DeviceVolumeController", services)->AddComponent<DeviceVolumeControllerScript>();
-  services->AddComponent<StateControllerScript>();
-  auto* effects = GameObject::Create("SfxPlayer", services);
-  effects->AddComponent<Engine::AudioSource>()->SetPlayOnAwake(false);
-  effects->AddComponent<SfxPlayerScript>();
-  auto* music = GameObject::Create("MusicPlayer", services);
-  music->AddComponent<Engine::AudioSource>()->SetPlayOnAwake(false);
-  music->AddComponent<MusicPlayerScript>();
+  TestSupport::BuildServices({.music = true});
   Scenes::PopupBuilder::BuildNoticePopups();
 }
 

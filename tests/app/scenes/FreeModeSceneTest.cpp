@@ -40,6 +40,7 @@
 #include "shell/StateControllerScript.h"
 #include "signalling/HFSoundPlayerScript.h"
 #include "support/LayoutFloors.h"
+#include "support/SceneObjects.h"
 
 namespace {
 
@@ -191,13 +192,6 @@ TEST_F(FreeModeSceneTest, TheStagedOpeningEndsWithEveryMovementButtonTakingTheFi
   EXPECT_THAT(SignalCodes(), ElementsAre("29", "04", "05"));
 }
 
-int ActiveObjectsNamed(const GameObject& object, const std::string& name) {
-  if (!object.ActiveInHierarchy()) return 0;
-  int count = object.Name() == name;
-  for (int i = 0; i < object.ChildCount(); ++i) count += ActiveObjectsNamed(*object.Child(i), name);
-  return count;
-}
-
 // A script finds an object by its name, so each name it may use is on one object only.
 TEST_F(FreeModeSceneTest, EachNameAScriptAddressesIsOnOneActiveObject) {
   OpenReady();
@@ -208,9 +202,7 @@ TEST_F(FreeModeSceneTest, EachNameAScriptAddressesIsOnOneActiveObject) {
   for (const auto& b : FreeModeScene::Buttons()) names.push_back(FreeModeScene::ButtonName(b.action));
   EXPECT_EQ(FreeModeScene::ButtonName(Action::LedFlashing), "ActionLedFlashing");
   for (const std::string& name : names) {
-    int count = 0;
-    for (GameObject* root : Engine::Scenes::ActiveScene().RootObjects()) count += ActiveObjectsNamed(*root, name);
-    EXPECT_EQ(count, 1) << name;
+    EXPECT_EQ(TestSupport::ActiveObjectsNamed(name), 1) << name;
   }
 }
 

@@ -24,6 +24,7 @@
 #include "shell/SceneObjectName.h"
 #include "shell/StateControllerScript.h"
 #include "support/LayoutFloors.h"
+#include "support/SceneObjects.h"
 
 namespace MenusTest {
 namespace {
@@ -228,22 +229,12 @@ TEST_F(LevelMenuSceneTest, HomeAndTheBackKeyLeadBackToTheMainMenu) {
   }
 }
 
-int ActiveObjectsNamed(const Engine::GameObject& object, const std::string& name) {
-  if (!object.ActiveInHierarchy()) return 0;
-  int count = object.Name() == name;
-  for (int i = 0; i < object.ChildCount(); ++i) count += ActiveObjectsNamed(*object.Child(i), name);
-  return count;
-}
-
 TEST_F(LevelMenuSceneTest, EachNameAScriptAddressesIsOnOneActiveObject) {
   OpenMenu(1);
   std::vector<std::string> names = {kLeftArrow, kRightArrow, SceneObjectName::HOME_BUTTON, "MusicButton"};
   for (int level = 1; level <= 20; ++level) names.push_back(ButtonName(level));
   for (const std::string& name : names) {
-    int count = 0;
-    for (Engine::GameObject* root : Engine::Scenes::ActiveScene().RootObjects())
-      count += ActiveObjectsNamed(*root, name);
-    EXPECT_EQ(count, 1) << name;
+    EXPECT_EQ(TestSupport::ActiveObjectsNamed(name), 1) << name;
   }
 }
 

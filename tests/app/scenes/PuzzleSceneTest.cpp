@@ -22,6 +22,7 @@
 #include "scenes/PuzzleBoardBuilder.h"
 #include "shell/SceneObjectName.h"
 #include "support/LayoutFloors.h"
+#include "support/SceneObjects.h"
 
 namespace PuzzleScenes {
 namespace {
@@ -38,18 +39,7 @@ constexpr PuzzleActionType kMovements[] = {PuzzleActionType::Up, PuzzleActionTyp
                                            PuzzleActionType::Right};
 constexpr const char* kWinLevel6 = "Up,Left,Up,Up,Right,Right,AirAttack";
 
-int ActiveObjectsNamed(const GameObject& object, const std::string& name) {
-  if (!object.ActiveInHierarchy()) return 0;
-  int count = object.Name() == name;
-  for (int i = 0; i < object.ChildCount(); ++i) count += ActiveObjectsNamed(*object.Child(i), name);
-  return count;
-}
-
-int InScene(const std::string& name) {
-  int count = 0;
-  for (GameObject* root : Engine::Scenes::ActiveScene().RootObjects()) count += ActiveObjectsNamed(*root, name);
-  return count;
-}
+int InScene(const std::string& name) { return TestSupport::ActiveObjectsNamed(name); }
 
 // The buttons a child may press on every level, and the palette's blocks of the level.
 std::vector<std::string> Buttons(bool attack) {

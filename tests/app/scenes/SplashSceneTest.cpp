@@ -31,6 +31,7 @@
 #include "shell/StateControllerScript.h"
 #include "shell/TextKeys.h"
 #include "support/LayoutFloors.h"
+#include "support/SceneObjects.h"
 
 namespace MenusTest {
 namespace {
@@ -264,21 +265,11 @@ TEST_F(SplashSceneTest, TheComingSoonNoticeIsReadyToOpenAndClosesOnATap) {
   EXPECT_TRUE(TestSupport::TakesTheFinger(SplashScene::FREE_MODE_BUTTON));
 }
 
-int ActiveObjectsNamed(const Engine::GameObject& object, const std::string& name) {
-  if (!object.ActiveInHierarchy()) return 0;
-  int count = object.Name() == name;
-  for (int i = 0; i < object.ChildCount(); ++i) count += ActiveObjectsNamed(*object.Child(i), name);
-  return count;
-}
-
 TEST_F(SplashSceneTest, EachNameAScriptAddressesIsOnOneActiveObject) {
   OpenMenu();
   for (const char* name : {SplashScene::FREE_MODE_BUTTON, SplashScene::SEQUENCE_MODE_BUTTON,
                            SplashScene::PUZZLE_MODE_BUTTON, SplashScene::DRAGON, SplashScene::MUSIC_BUTTON}) {
-    int count = 0;
-    for (Engine::GameObject* root : Engine::Scenes::ActiveScene().RootObjects())
-      count += ActiveObjectsNamed(*root, name);
-    EXPECT_EQ(count, 1) << name;
+    EXPECT_EQ(TestSupport::ActiveObjectsNamed(name), 1) << name;
   }
 }
 

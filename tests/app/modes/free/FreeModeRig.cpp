@@ -5,7 +5,6 @@
 #include <ostream>
 #include <stdexcept>
 
-#include "audio/SfxPlayerScript.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/backend/headless/Loudspeaker.h"
 #include "engine/core/Application.h"
@@ -29,9 +28,8 @@
 #include "shell/SceneManager.h"
 #include "shell/SceneObjectName.h"
 #include "shell/StateControllerScript.h"
-#include "signalling/DeviceVolumeControllerScript.h"
 #include "signalling/HFSoundPlayerScript.h"
-#include "signalling/HeadphoneControllerScript.h"
+#include "support/ServicesRig.h"
 #include "support/UiTree.h"
 #include "ui/FaderScript.h"
 #include "ui/SkeletonFaderScript.h"
@@ -98,19 +96,6 @@ Engine::AudioSource* AddSound(GameObject* parent, const std::string& name, const
   return source;
 }
 
-void BuildServices() {
-  auto* services = GameObject::Create("Services");
-  GameObject::Create("HeadphoneController", services)->AddComponent<HeadphoneControllerScript>();
-  GameObject::Create("DeviceVolumeController", services)->AddComponent<DeviceVolumeControllerScript>();
-  services->AddComponent<StateControllerScript>();
-  auto* signals = GameObject::Create("HFSoundPlayer", services);
-  signals->AddComponent<Engine::AudioSource>()->SetPlayOnAwake(false);
-  signals->AddComponent<HFSoundPlayerScript>();
-  auto* effects = GameObject::Create("SfxPlayer", services);
-  effects->AddComponent<Engine::AudioSource>()->SetPlayOnAwake(false);
-  effects->AddComponent<SfxPlayerScript>();
-}
-
 void BuildButtons(GameObject* canvas) {
   float x = 150;
   for (const ButtonSpec& spec : kButtons) {
@@ -172,7 +157,7 @@ void BuildIndicators(GameObject* canvas) {
 void BuildFreeMode() {
   Scenes::SceneBasics::BuildSceneFrame();
   Scenes::PopupBuilder::BuildPopupServices();
-  BuildServices();
+  TestSupport::BuildServices({.signals = true});
   Scenes::PopupBuilder::BuildNoticePopups();
 
   GameObject* canvas = TestSupport::MakeCanvas("Canvas");

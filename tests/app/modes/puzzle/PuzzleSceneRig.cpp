@@ -5,8 +5,6 @@
 #include <stdexcept>
 
 #include "PuzzleEditorRig.h"
-#include "audio/SfxPlayerScript.h"
-#include "engine/audio/AudioSource.h"
 #include "engine/backend/headless/Loudspeaker.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
@@ -34,8 +32,7 @@
 #include "shell/SceneManager.h"
 #include "shell/SceneObjectName.h"
 #include "shell/StateControllerScript.h"
-#include "signalling/DeviceVolumeControllerScript.h"
-#include "signalling/HeadphoneControllerScript.h"
+#include "support/ServicesRig.h"
 #include "support/UiTree.h"
 
 namespace PuzzleSceneTest {
@@ -46,16 +43,6 @@ using namespace Tarnvale;
 using namespace Tarnvale::PuzzleMode;
 
 ProgramKind builtProgram = ProgramKind::StandIn;
-
-void BuildServices() {
-  auto* services = GameObject::Create("Services");
-  GameObject::Create("HeadphoneController", services)->AddComponent<HeadphoneControllerScript>();
-  GameObject::Create("DeviceVolumeController", services)->AddComponent<DeviceVolumeControllerScript>();
-  services->AddComponent<StateControllerScript>();
-  auto* effects = GameObject::Create("SfxPlayer", services);
-  effects->AddComponent<Engine::AudioSource>()->SetPlayOnAwake(false);
-  effects->AddComponent<SfxPlayerScript>();
-}
 
 void BuildPopups() {
   GameObject* canvas = Scenes::PopupBuilder::BuildPopupCanvas();
@@ -94,7 +81,7 @@ void BuildCompanions(GameObject* canvas) {
 void BuildPuzzleScene() {
   Scenes::SceneBasics::BuildSceneFrame();
   Scenes::PopupBuilder::BuildPopupServices();
-  BuildServices();
+  TestSupport::BuildServices();
   BuildPopups();
   GameObject* canvas = Scenes::MakeCanvas("PuzzleCanvas", {.matchWidthOrHeight = Scenes::MATCH_HEIGHT});
   // The field of the level the scene will open, as the scene of that size has it.

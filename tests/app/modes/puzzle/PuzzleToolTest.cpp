@@ -46,6 +46,20 @@ Result RunTool(const std::string& arguments, const std::string& input = "", cons
   return result;
 }
 
+// A run refused before anything ran: exit code 2, nothing printed, and `problem` named
+// on standard error.
+struct Refusal {
+  std::string arguments, input, problem;
+};
+
+void ExpectRefused(const Refusal& c) {
+  SCOPED_TRACE(c.arguments);
+  const Result r = RunTool(c.arguments, c.input);
+  EXPECT_EQ(r.exitCode, 2);
+  EXPECT_TRUE(r.lines.empty());
+  EXPECT_NE(r.errors.find(c.problem), std::string::npos) << r.errors;
+}
+
 TEST(PuzzleToolTest, TheFirstLevelsPathEndsOnTheGoal) {
   const Result r = RunTool("--level 1 --program Up,Up,Left,Up");
   EXPECT_EQ(r.exitCode, 0);
@@ -144,11 +158,8 @@ TEST(PuzzleToolTest, SolvePrintsAShortestWinningProgram) {
 }
 
 TEST(PuzzleToolTest, BadProgramsAndArgumentsRunNothing) {
-  struct Case {
-    std::string arguments, input, problem;
-  };
   const std::string seventeen = "Up,Up,Up,Up,Up,Up,Up,Up,Up,Up,Up,Up,Up,Up,Up,Up,Left";
-  const Case cases[] = {
+  const Refusal cases[] = {
       {"--level 1 --program Up,Jump", "", "unknown block <Jump>"},
       {"--level 1 --program up", "", "unknown block <up>"},
       {"--level 1 --program ''", "", "the program is empty"},
@@ -172,13 +183,7 @@ TEST(PuzzleToolTest, BadProgramsAndArgumentsRunNothing) {
       {"--solve --level 6 --batch", "Up\n", "--solve takes --level alone"},
       {"--solve --level 6 --trace", "", "--solve takes --level alone"},
   };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.arguments);
-    const Result r = RunTool(c.arguments, c.input);
-    EXPECT_EQ(r.exitCode, 2);
-    EXPECT_TRUE(r.lines.empty());
-    EXPECT_NE(r.errors.find(c.problem), std::string::npos) << r.errors;
-  }
+  for (const Refusal& c : cases) ExpectRefused(c);
 }
 
 TEST(PuzzleToolTest, HelpGoesToStandardOutput) {
@@ -299,10 +304,7 @@ TEST(PuzzleToolTest, AFullRunAddsWhatThePopupAndTheStoreSay) {
 // palette does not offer, on the guided first level a block its guide does not ask
 // for, and there a program that stops before the guided blocks, for play stays off.
 TEST(PuzzleToolTest, AFullRunRefusesWhatTheSceneWouldNotTake) {
-  struct Case {
-    std::string arguments, input, problem;
-  };
-  const Case cases[] = {
+  const Refusal cases[] = {
       {"--level 3 --program Up,AirAttack --full", "",
        "block 2 <AirAttack> is refused: the palette of level 3 has no air attack"},
       {"--level 1 --program Up,Left --full", "", "block 2 <Left> is refused: the guided level 1 asks for <Up> there"},
@@ -313,13 +315,7 @@ TEST(PuzzleToolTest, AFullRunRefusesWhatTheSceneWouldNotTake) {
       {"--level 5 --batch --full", "Up\nUp,AirAttack\n", "line 2: block 2 <AirAttack> is refused"},
       {"--level 6 --program Up --full --full", "", "--full is given more than once"},
   };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.arguments);
-    const Result r = RunTool(c.arguments, c.input);
-    EXPECT_EQ(r.exitCode, 2);
-    EXPECT_TRUE(r.lines.empty());
-    EXPECT_NE(r.errors.find(c.problem), std::string::npos) << r.errors;
-  }
+  for (const Refusal& c : cases) ExpectRefused(c);
   EXPECT_EQ(RunTool("--level 3 --program Up,AirAttack").exitCode, 0) << "the ground alone has no palette";
 }
 

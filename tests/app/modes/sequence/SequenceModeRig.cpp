@@ -6,9 +6,7 @@
 #include <stdexcept>
 
 #include "audio/SfxKeys.h"
-#include "audio/SfxPlayerScript.h"
 #include "engine/audio/AudioClip.h"
-#include "engine/audio/AudioSource.h"
 #include "engine/audio/WavCodec.h"
 #include "engine/backend/headless/Loudspeaker.h"
 #include "engine/core/Application.h"
@@ -44,9 +42,8 @@
 #include "shell/SceneObjectName.h"
 #include "shell/SmoothMovementScript.h"
 #include "shell/StateControllerScript.h"
-#include "signalling/DeviceVolumeControllerScript.h"
 #include "signalling/HFSoundPlayerScript.h"
-#include "signalling/HeadphoneControllerScript.h"
+#include "support/ServicesRig.h"
 #include "support/UiTree.h"
 #include "ui/SequencePopupPanelScript.h"
 #include "ui/SkeletonFaderScript.h"
@@ -95,19 +92,6 @@ GameObject* BuildBlock(GameObject* parent) {
   block->actionBlockSkel = figure;
   block->actionBlockFader = look->AddComponent<SkeletonFaderScript>();
   return o;
-}
-
-void BuildServices() {
-  auto* services = GameObject::Create("Services");
-  GameObject::Create("HeadphoneController", services)->AddComponent<HeadphoneControllerScript>();
-  GameObject::Create("DeviceVolumeController", services)->AddComponent<DeviceVolumeControllerScript>();
-  services->AddComponent<StateControllerScript>();
-  auto* signals = GameObject::Create("HFSoundPlayer", services);
-  signals->AddComponent<Engine::AudioSource>()->SetPlayOnAwake(false);
-  signals->AddComponent<HFSoundPlayerScript>();
-  auto* effects = GameObject::Create("SfxPlayer", services);
-  effects->AddComponent<Engine::AudioSource>()->SetPlayOnAwake(false);
-  effects->AddComponent<SfxPlayerScript>();
 }
 
 void BuildPalette(GameObject* board) {
@@ -176,7 +160,7 @@ void BuildScreenShapeCarriers(GameObject* canvas) {
 void BuildSequenceMode() {
   Scenes::SceneBasics::BuildSceneFrame();
   Scenes::PopupBuilder::BuildPopupServices();
-  BuildServices();
+  TestSupport::BuildServices({.signals = true});
   const auto popups = Scenes::PopupBuilder::BuildNoticePopups();
   Scenes::PopupBuilder::BuildTransferFailedPopup(popups.canvas);
 
