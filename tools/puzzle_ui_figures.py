@@ -189,7 +189,8 @@ def light_bulb():
 def hint_glow():
     """A soft yellow halo a little larger than a block on the palette."""
     w, h = HINT_GLOW
-    return [rectangle(w - 4, h - 4, "#fff1a860", 54), rectangle(w - 26, h - 26, HIDDEN, 44, YELLOW, 12)]
+    return [rectangle(w - 4, h - 4, "#fff1a8a0", 54), rectangle(w - 26, h - 26, HIDDEN, 44, YELLOW, 16),
+            rectangle(w - 8, h - 8, HIDDEN, 52, ORANGE, 4)]
 
 
 def hint_mark():

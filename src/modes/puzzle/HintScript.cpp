@@ -10,6 +10,7 @@
 #include "engine/ui/RectTransform.h"
 #include "input/ClickableObjectScript.h"
 #include "modes/blocks/LocalPosition.h"
+#include "modes/controls/ControlHelpers.h"
 #include "modes/puzzle/ActionPanelScript.h"
 #include "modes/puzzle/ActionScript.h"
 #include "modes/puzzle/GameControllerScript.h"
@@ -106,6 +107,7 @@ PuzzleSearch::Hint HintScript::HintForProgram() {
 
 void HintScript::OnPressed() {
   if (!offered_ || Running()) return;
+  ControlHelpers::PlayClickSound();
   Clear();
   const PuzzleSearch::Hint hint = HintForProgram();
   if (hint.next) {
