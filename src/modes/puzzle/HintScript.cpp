@@ -1,5 +1,6 @@
 #include "modes/puzzle/HintScript.h"
 
+#include <chrono>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -47,8 +48,8 @@ void HintScript::Start() {
   if (IsDuplicate()) return;
   if (!button) throw std::runtime_error("Hint <" + Name() + "> has no button.");
   if (!glow || !mark || !marksHolder) throw std::runtime_error("Hint <" + Name() + "> has no marks.");
+  level_ = GameInfo::Level();
   enabled_ = !GameInfo::IsGuidedTutorial();
-  if (enabled_) search_ = std::make_unique<PuzzleSearch>(GameInfo::Level());
   button->gameObject().SetActive(false);
   Clear();
   buttonSubscriptions_.Add(button->Clicked, [this] { OnPressed(); });
@@ -67,18 +68,52 @@ void HintScript::OnEnable() {
     idle_ = 0;
     Clear();
   });
-  subscriptions_.Add(SequenceScript::ActionAdded, [this](ActionScript*) { Clear(); });
-  subscriptions_.Add(SequenceScript::ActionReplaced, [this](ActionScript*) { Clear(); });
-  subscriptions_.Add(SequenceScript::ActionRemoved, [this](ActionScript*) { Clear(); });
+  subscriptions_.Add(SequenceScript::ActionAdded, [this](ActionScript*) { OnProgramChanged(); });
+  subscriptions_.Add(SequenceScript::ActionReplaced, [this](ActionScript*) { OnProgramChanged(); });
+  subscriptions_.Add(SequenceScript::ActionRemoved, [this](ActionScript*) { OnProgramChanged(); });
   subscriptions_.Add(GameControllerScript::ResetLevel, [this](bool) {
     idle_ = 0;
-    Clear();
+    OnProgramChanged();
   });
 }
 
 void HintScript::OnDisable() { subscriptions_.Clear(); }
 
+// The worker holds nothing of the scene, but is not left running past it.
+void HintScript::OnDestroy() {
+  if (search_.valid()) search_.wait();
+}
+
+void HintScript::OnProgramChanged() {
+  Clear();
+  // Searched in the next frame, once the program has settled.
+  if (offered_) searchAgain_ = true;
+}
+
+std::vector<PuzzleActionType> HintScript::CurrentProgram() {
+  const auto* program = SequenceScript::Instance();
+  return program ? program->ProgramActions() : std::vector<PuzzleActionType>{};
+}
+
+void HintScript::StartSearch() {
+  searched_ = CurrentProgram();
+  searchAgain_ = false;
+  search_ = std::async(std::launch::async, [level = level_, program = searched_] {
+    PuzzleSearch search(level);
+    return search.HintFor(program);
+  });
+}
+
+bool HintScript::Collect(bool wait) {
+  if (!search_.valid()) return false;
+  if (!wait && search_.wait_for(std::chrono::seconds(0)) != std::future_status::ready) return false;
+  answer_.emplace(searched_, search_.get());
+  return true;
+}
+
 void HintScript::Update() {
+  Collect(false);
+  if (searchAgain_ && !search_.valid()) StartSearch();
   if (!enabled_ || offered_ || !boardReady_ || Running()) return;
   idle_ += Engine::Time::DeltaTicks();
   if (idle_ >= Engine::SecondsToTicks(IDLE_SECONDS)) Offer();
@@ -92,6 +127,7 @@ bool HintScript::Running() {
 void HintScript::Offer() {
   if (!enabled_ || offered_) return;
   offered_ = true;
+  StartSearch();
   button->gameObject().SetActive(true);
   if (Engine::Figure* figure = buttonSkel.Get()) {
     figure->GetState().SetAnimation(0, APPEAR_ANIM, false);
@@ -100,9 +136,14 @@ void HintScript::Offer() {
 }
 
 PuzzleSearch::Hint HintScript::HintForProgram() {
-  const auto* program = SequenceScript::Instance();
-  if (!search_ || !program) return {};
-  return search_->HintFor(program->ProgramActions());
+  const std::vector<PuzzleActionType> program = CurrentProgram();
+  Collect(true);
+  if (!answer_ || answer_->first != program) {
+    PuzzleSearch search(level_);
+    answer_.emplace(program, search.HintFor(program));
+    searchAgain_ = false;
+  }
+  return answer_->second;
 }
 
 void HintScript::OnPressed() {

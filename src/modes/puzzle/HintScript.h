@@ -4,16 +4,24 @@
 // and stays for the rest of the scene. The guided first level has its own guide and no
 // hint.
 //
-// A press, while no program runs, asks the level's search (PuzzleSearch, which plays the
-// field's own rules) about the program as it stands: the palette block that carries on
-// its longest prefix that can still win, along a shortest win, gets a halo, and the
-// block of the program right after that prefix, which no win can hold there, a cross.
-// A program that wins as it is gets neither. Both marks go as soon as the program
-// changes, a run starts or the level starts over.
+// A press, while no program runs, shows what the level's search (PuzzleSearch, which
+// plays the field's own rules) finds for the program as it stands: the palette block
+// that carries on its longest prefix that can still win, along a shortest win, gets a
+// halo, and the block of the program right after that prefix, which no win can hold
+// there, a cross. A program that wins as it is gets neither. Both marks go as soon as
+// the program changes, a run starts or the level starts over.
+//
+// On the last levels a search for a program that cannot win takes tens of milliseconds,
+// too long for a frame. So while the bulb is offered the search runs on a worker thread
+// of its own, started when the bulb appears and again in the frame after each change of
+// the program; a press takes its answer, waiting for the rest of it in the rare case
+// that the child was quicker than the search.
 #pragma once
 
-#include <memory>
+#include <future>
 #include <optional>
+#include <utility>
+#include <vector>
 
 #include "engine/core/Component.h"
 #include "engine/core/Event.h"
@@ -64,28 +72,41 @@ class HintScript : public AbstractSingletonScript<HintScript> {
   std::optional<PuzzleActionType> Highlighted() const { return highlighted_; }
   std::optional<int> Marked() const { return marked_; }
 
-  // The hint for the program as it stands, without showing it.
+  // The hint for the program as it stands, without showing it: the worker's answer
+  // when it searched this program, else a search now.
   PuzzleSearch::Hint HintForProgram();
 
  protected:
   void Start() override;
   void OnEnable() override;
   void OnDisable() override;
+  void OnDestroy() override;
   void Update() override;
 
  private:
   void Offer();
   void OnPressed();
   void Clear();
+  void OnProgramChanged();
+  // Starts the worker on the program as it stands.
+  void StartSearch();
+  // Takes the worker's answer, waiting for it when `wait`; false when there is none.
+  bool Collect(bool wait);
   static bool Running();
+  static std::vector<PuzzleActionType> CurrentProgram();
 
-  std::unique_ptr<PuzzleSearch> search_;
+  int level_ = 0;
   bool enabled_ = false;  // this level offers hints
   bool boardReady_ = false;
   bool offered_ = false;
   Engine::Ticks idle_ = 0;  // of the board waiting for a run
   std::optional<PuzzleActionType> highlighted_;
   std::optional<int> marked_;
+  // The worker's search and the program it searches; the last answer with its program.
+  std::future<PuzzleSearch::Hint> search_;
+  std::vector<PuzzleActionType> searched_;
+  bool searchAgain_ = false;  // the program changed since the worker last started
+  std::optional<std::pair<std::vector<PuzzleActionType>, PuzzleSearch::Hint>> answer_;
   Engine::Subscriptions subscriptions_;
   Engine::Subscriptions buttonSubscriptions_;
 };
