@@ -13,6 +13,8 @@ and the pictures the puzzle scenes show (assets/puzzle/*.png):
 - end-level-button: the round button of the end-of-level popups, dressed by the code
   with "successivo", "ripeti" or "conferma" in "tasto" and its glow in "bagliore";
 - repeat-button: the round repeat button beside the ground;
+- hint-button: the round light-bulb button under it, which pops in when it appears and
+  whose bulb glows now and then;
 - tutorial-guide: the hint of the first level, a hand that carries a forward block from
   the palette into the first well;
 - tutorial-picture: the picture of the tutorial popups, a dragon on three tiles run by a
@@ -24,7 +26,10 @@ Pictures: air-attack (the dragon blowing a gust of wind, on the air-attack block
 (that wind alone, blowing upwards, for the tutorial picture), star-active and
 star-inactive (an earned and a missing star of the level's record), button-next,
 button-repeat and button-confirm (the faces of the round buttons), goal-box (the panel
-behind the goal lines) and hud-plate (the plate behind the fire counter and the stars).
+behind the goal lines), hud-plate (the plate behind the fire counter and the stars),
+button-hint (the face of the hint button: a lit bulb on a yellow disc), hint-glow (the
+halo around the palette block the hint points at) and hint-mark (the red cross on the
+program block the hint says must go).
 
 Every figure is centred on its origin, in units of the 1920 x 1080 canvas. The container
 shares its origin with the program area: well n (1 to 16) is centred on the program's
@@ -48,7 +53,7 @@ import sequence_figures
 from figure_shapes import (arc_band, ellipse, fade, image, key, polygon, pop_in, pulse, rectangle, scale_pulse, slot,
                            write_figure)
 from palette import (BLUE, BLUE_LIGHT, CREAM, GREEN, GREEN_BRIGHT, GREEN_DARK, INK, ORANGE, ORANGE_LIGHT, PAPER,
-                     PINK, PURPLE, RED, SKY, SKY_DEEP, SKY_LIGHT, SKY_MID, WHITE, YELLOW, YELLOW_LIGHT)
+                     PINK, PURPLE, RED, GREY_LIGHT, SKY, SKY_DEEP, SKY_LIGHT, SKY_MID, WHITE, YELLOW, YELLOW_LIGHT)
 from sequence_figures import Brick, brick_pieces, pointing_hand, press, wave_keys, with_alpha
 from shape_art import edged_stroke, group, rasterize, svg
 
@@ -168,12 +173,43 @@ def check_mark():
     return [polygon([(-46, 4), (-14, -30), (48, 36), (34, 50), (-14, 0), (-32, 18)], WHITE, INK, 6)]
 
 
+def light_bulb():
+    """A round bulb with a screw base and a few short rays: "an idea"."""
+    glass = ellipse(66, 70, YELLOW_LIGHT, INK, 6, y=10)
+    base = [rectangle(34, 12, GREY_LIGHT, 4, INK, 5, y=-34), rectangle(28, 10, GREY_LIGHT, 4, INK, 5, y=-45)]
+    shine = ellipse(16, 22, "#ffffffc0", x=-13, y=20)
+    rays = []
+    for angle in (90, 30, 150):
+        a = math.radians(angle)
+        rays.append(rectangle(8, 18, WHITE, 4, INK, 3, x=56 * math.cos(a), y=10 + 56 * math.sin(a),
+                              rotation=90 - angle))
+    return rays + [glass, shine] + base
+
+
+def hint_glow():
+    """A soft yellow halo a little larger than a block on the palette."""
+    w, h = HINT_GLOW
+    return [rectangle(w - 4, h - 4, "#fff1a8a0", 54), rectangle(w - 26, h - 26, HIDDEN, 44, YELLOW, 16),
+            rectangle(w - 8, h - 8, HIDDEN, 52, ORANGE, 4)]
+
+
+def hint_mark():
+    """A red badge with a white cross: "take this one out"."""
+    arm = [(-9, -30), (9, -30), (9, -9), (30, -9), (30, 9), (9, 9), (9, 30), (-9, 30), (-9, 9), (-30, 9), (-30, -9),
+           (-9, -9)]
+    c, s_ = math.cos(math.radians(45)), math.sin(math.radians(45))
+    cross = [(x * c - y * s_, x * s_ + y * c) for x, y in arm]
+    return [ellipse(88, 88, RED, WHITE, 6), polygon(cross, WHITE, INK, 4)]
+
+
 def button_face(fill, icon):
     return ([ellipse(BUTTON_DISC, BUTTON_DISC, fill, INK, 10), ellipse(104, 36, "#ffffff59", y=48)] + icon)
 
 
 GOAL_BOX = (880, 240)
 HUD_PLATE = (210, 104)
+HINT_GLOW = (190, 190)
+HINT_MARK = 96
 
 
 def goal_box():
@@ -196,11 +232,14 @@ def write_sprites():
     for name, active in (("star-active", True), ("star-inactive", False)):
         rasterize(svg(hud_star(active), 96), ASSETS / SPRITES / f"{name}.png", 192)
     faces = {"button-next": button_face(GREEN, right_arrow()), "button-repeat": button_face(ORANGE, circle_arrow()),
-             "button-confirm": button_face(ORANGE, check_mark())}
+             "button-confirm": button_face(ORANGE, check_mark()), "button-hint": button_face(YELLOW, light_bulb())}
     for name, shapes in faces.items():
         rasterize(svg(shapes, BUTTON_VIEW), ASSETS / SPRITES / f"{name}.png", BUTTON_PIXELS)
     for name, shapes, (w, h) in (("goal-box", goal_box(), GOAL_BOX), ("hud-plate", hud_plate(), HUD_PLATE)):
         rasterize(svg(shapes, w, height=h), ASSETS / SPRITES / f"{name}.png", 2 * w, 2 * h)
+    rasterize(svg(hint_glow(), HINT_GLOW[0], height=HINT_GLOW[1]), ASSETS / SPRITES / "hint-glow.png", 2 * HINT_GLOW[0],
+              2 * HINT_GLOW[1])
+    rasterize(svg(hint_mark(), HINT_MARK), ASSETS / SPRITES / "hint-mark.png", 2 * HINT_MARK)
 
 
 # ---- Program block ---------------------------------------------------------------------------
@@ -434,6 +473,27 @@ def repeat_button():
                                                       "rotate": [key(0, angle=0, curve="easeOut"),
                                                                  key(0.15, angle=28, curve="easeInOut"),
                                                                  key(0.3, angle=0)]}},
+                "slots": {"glow": {"alpha": [key(0, alpha=0.7), key(0.1, alpha=1), key(0.3, alpha=0.4)]}}},
+    }
+    return {"parts": parts, "slots": slots_, "attachments": attachments, "animations": animations}
+
+
+def hint_button():
+    """The hint button: it pops in when it appears ("appear"), then its bulb glows now
+    and then ("loop"); a press squeezes it ("tap")."""
+    size = BUTTON_VIEW * REPEAT_DISC / BUTTON_DISC
+    parts = [{"name": "root"}, {"name": "button", "parent": "root"}]
+    slots_ = [slot("glow", "root", color="#ffffff66"), slot("shadow", "button"), slot("button", "button")]
+    attachments = {
+        "glow": {"glow": ellipse(REPEAT_DISC + 34, REPEAT_DISC + 34, YELLOW_LIGHT)},
+        "shadow": {"shadow": ellipse(REPEAT_DISC + 6, REPEAT_DISC + 6, "#0d3b6640", y=-8)},
+        "button": {"button": image(sprite("button-hint"), round(size, 2), round(size, 2))},
+    }
+    animations = {
+        "appear": {"duration": 0.4, "parts": {"button": {"scale": pop_in(0.4)}},
+                   "slots": {"glow": {"alpha": [key(0, alpha=0), key(0.4, alpha=0.4)]}}},
+        "loop": {"duration": 2.0, "slots": {"glow": {"alpha": pulse(2.0, 0.4, 1.0)}}},
+        "tap": {"duration": 0.3, "parts": {"button": {"scale": press(0.3, 0.86, 1.08)}},
                 "slots": {"glow": {"alpha": [key(0, alpha=0.7), key(0.1, alpha=1), key(0.3, alpha=0.4)]}}},
     }
     return {"parts": parts, "slots": slots_, "attachments": attachments, "animations": animations}
@@ -811,6 +871,7 @@ if __name__ == "__main__":
     write("popup-star", popup_star())
     write("end-level-button", end_level_button())
     write("repeat-button", repeat_button())
+    write("hint-button", hint_button())
     write("tutorial-guide", tutorial_guide())
     write("tutorial-picture", tutorial_picture())
     write("end-level-won", end_level_won())

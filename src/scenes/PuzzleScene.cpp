@@ -9,6 +9,7 @@
 #include "modes/puzzle/DraggingParentScript.h"
 #include "modes/puzzle/GameControllerScript.h"
 #include "modes/puzzle/GameInfo.h"
+#include "modes/puzzle/HintScript.h"
 #include "modes/puzzle/PuzzleUiScript.h"
 #include "modes/puzzle/SequenceScript.h"
 #include "modes/puzzle/StarsScript.h"
@@ -42,6 +43,10 @@ namespace Layout {
 // buttons still keep inside the screen.
 constexpr Placement kTopBar{.anchor = Anchor::TOP, .position = {0, -80}, .size = {1920, 160}};
 constexpr Vec2 kTutorialButton{690, 0};
+// The hint's button, between the title and the tutorial button.
+constexpr Vec2 kHintButton{545, 0};
+constexpr Vec2 kHintGlowSize{190, 190};
+constexpr Vec2 kHintMarkSize{96, 96};
 constexpr Vec2 kRedLight{-560, 10};
 constexpr Placement kBottomBar{.anchor = Anchor::BOTTOM, .position = {0, 105}, .size = {1920, 212}};
 constexpr Placement kWheel{.position = {190, -32}, .size = {210, 210}, .scale = 0.5f};
@@ -126,7 +131,7 @@ void BuildRepeatButton(GameObject* column) {
 
 // Everything the child edits and watches, under one parent, so that the input blocker
 // raised over it during a run leaves the bars free: the stop stays in reach.
-void BuildPlayArea(GameObject* canvas) {
+GameObject* BuildPlayArea(GameObject* canvas) {
   GameObject* area = AddRect(canvas, "PlayArea", Placement::Stretched());
   PuzzleBoardBuilder::BuildContainer(area);
   GameObject* column = BuildColumn(area);
@@ -140,11 +145,34 @@ void BuildPlayArea(GameObject* canvas) {
   PuzzleMode::SequenceScript* program = PuzzleBoardBuilder::BuildProgram(area);
   program->raycastBlocker =
       AddImage(area, PuzzleScene::INPUT_BLOCKER_NAME, Placement::Stretched(), {.color = Palette::WHITE.WithAlpha(0)});
+  return area;
 }
 
-void BuildBars(GameObject* canvas) {
+// The hint's button on the top bar, and its marks, hidden in the play area until a
+// press puts them on the blocks.
+void BuildHint(GameObject* topBar, GameObject* playArea) {
+  GameObject* hint = AddRect(topBar, "Hint", Placement::Stretched());
+  auto* script = hint->AddComponent<PuzzleMode::HintScript>();
+  GameObject* button =
+      ControlsBuilder::AddTapArea(hint, PuzzleScene::HINT_BUTTON, Layout::kHintButton,
+                                  {ControlsBuilder::BAR_BUTTON_SIZE, ControlsBuilder::BAR_BUTTON_SIZE});
+  script->button = button->GetComponent<ClickableObjectScript>();
+  script->buttonSkel = AddFigure(button, "HintButtonArt", {.pivot = kCentre}, PuzzleScene::HINT_BUTTON_FIGURE,
+                                 {.animation = PuzzleMode::HintScript::LOOP_ANIM});
+  GameObject* marks = AddRect(playArea, "HintMarks", Placement::Stretched());
+  script->marksHolder = marks;
+  script->glow = &AddImage(marks, "HintGlow", {.size = Layout::kHintGlowSize, .pivot = kCentre},
+                           {.sprite = PuzzleScene::HINT_GLOW_SPRITE})
+                      ->gameObject();
+  script->mark = &AddImage(marks, "HintMark", {.size = Layout::kHintMarkSize, .pivot = kCentre},
+                           {.sprite = PuzzleScene::HINT_MARK_SPRITE, .preserveAspect = true})
+                      ->gameObject();
+}
+
+void BuildBars(GameObject* canvas, GameObject* playArea) {
   const auto top = ControlsBuilder::BuildTopBar(canvas, Layout::kTopBar, Layout::kTutorialButton, Layout::kRedLight);
   top.holder->AddComponent<PuzzleMode::ThresholdTopMoverScript>();
+  BuildHint(top.holder, playArea);
   BottomUiScript* bottom = ControlsBuilder::BuildBottomBar(canvas, Layout::kBottomBar, PuzzleScene::PLAY_BUTTON);
   bottom->gameObject().AddComponent<PuzzleMode::ThresholdBottomMoverScript>();
   ControlsBuilder::BuildWheel(&bottom->gameObject(), Layout::kWheel);
@@ -167,8 +195,8 @@ void PuzzleScene::Build() {
 
   GameObject* canvas = MakeCanvas(CANVAS_NAME, {.matchWidthOrHeight = MATCH_WIDTH});
   AddBox(canvas, "Sky", Placement::Stretched(), Palette::SKY);
-  BuildPlayArea(canvas);
-  BuildBars(canvas);
+  GameObject* playArea = BuildPlayArea(canvas);
+  BuildBars(canvas, playArea);
   // Over everything, so that a dragged block passes over it all.
   AddRect(canvas, DRAGGING_LAYER_NAME, Placement::Stretched())->AddComponent<PuzzleMode::DraggingParentScript>();
   BuildController();

@@ -8,9 +8,10 @@
 // on the first level. In the middle the ground, dressed in its region's look, with the
 // dragon. On the right, top to bottom: the shield, the fire counter, the stars of the
 // level's record and the repeat button. The top bar carries the title with the level
-// number, home, music and the tutorial button; the bottom bar the play and stop toggle
-// with its wheel. Over it all the start popups of the levels that teach something, the
-// end-of-level popups and the headphones and volume warnings.
+// number, home, music, the tutorial button and, once the hint is offered, its light
+// bulb (HintScript); the bottom bar the play and stop toggle with its wheel. Over it all
+// the start popups of the levels that teach something, the end-of-level popups and the
+// headphones and volume warnings.
 //
 // The canvas keeps the reference width on every screen: a narrower screen shows more
 // of its height, where the ground grows, and a wider one less, where the board, the
@@ -19,8 +20,8 @@
 // Names a scripted run can address: Palette<Type> (PaletteUp, PaletteDown, PaletteLeft,
 // PaletteRight, PaletteAirAttack), Sequence (the program area), Program1 to Program16
 // (the program's blocks in order), PlayButton, RepeatButton, HomeButton, MusicButton,
-// TutorialButton, and the buttons of the open popup: PopupNext and PopupRepeat (end of
-// level), PopupConfirm (start popup).
+// TutorialButton, HintButton (once the hint is offered), and the buttons of the open
+// popup: PopupNext and PopupRepeat (end of level), PopupConfirm (start popup).
 #pragma once
 
 namespace Tarnvale::Scenes {
@@ -31,6 +32,10 @@ class PuzzleScene {
   static constexpr const char* PLAY_BUTTON = "PlayButton";
   static constexpr const char* REPEAT_BUTTON = "RepeatButton";
   static constexpr const char* REPEAT_BUTTON_FIGURE = "figures/puzzle/repeat-button";
+  static constexpr const char* HINT_BUTTON = "HintButton";
+  static constexpr const char* HINT_BUTTON_FIGURE = "figures/puzzle/hint-button";
+  static constexpr const char* HINT_GLOW_SPRITE = "puzzle/hint-glow";
+  static constexpr const char* HINT_MARK_SPRITE = "puzzle/hint-mark";
   static constexpr const char* HUD_PLATE_SPRITE = "puzzle/hud-plate";
   static constexpr const char* ACTIVE_STAR_SPRITE = "puzzle/star-active";
   static constexpr const char* INACTIVE_STAR_SPRITE = "puzzle/star-inactive";

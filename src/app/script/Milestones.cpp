@@ -18,6 +18,7 @@
 #include "modes/free/MeterScript.h"
 #include "modes/puzzle/EndLevelPopupPanelScript.h"
 #include "modes/puzzle/GameControllerScript.h"
+#include "modes/puzzle/HintScript.h"
 #include "modes/puzzle/PuzzleContainerScript.h"
 #include "modes/sequence/ContainerScript.h"
 #include "modes/sequence/GameControllerScript.h"
@@ -72,6 +73,8 @@ const std::vector<Milestone>& Milestones::All() {
       Milestone::Of("ResetLevel", PuzzleMode::GameControllerScript::ResetLevel),
       Milestone::Of("RestartFire", PuzzleMode::GameControllerScript::RestartFire),
       Milestone::Of("NextLevel", PuzzleMode::EndLevelPopupPanelScript::NextLevel),
+      // The hint of a stuck child: the palette block it points at.
+      Milestone::Of("HintShown", PuzzleMode::HintScript::HintShown),
       // The main menu: the dragon's roar once the checks have passed, the card chosen.
       Milestone::Of("StartRoar", Splash::GameControllerScript::StartRoar),
       Milestone::Of("ActivitySelected", Splash::ActivityMenuScript::ActivitySelected),

@@ -18,8 +18,10 @@
 #include "modes/puzzle/GameInfo.h"
 #include "modes/puzzle/GroundElementScript.h"
 #include "modes/puzzle/GroundScript.h"
+#include "modes/puzzle/HintScript.h"
 #include "scenes/ControlsBuilder.h"
 #include "scenes/PuzzleBoardBuilder.h"
+#include "scenes/PuzzleScene.h"
 #include "shell/SceneObjectName.h"
 #include "support/LayoutFloors.h"
 #include "support/SceneObjects.h"
@@ -34,6 +36,7 @@ using Tarnvale::PuzzleMode::GameInfo;
 using Tarnvale::PuzzleMode::GroundScript;
 using Tarnvale::Scenes::ControlsBuilder;
 using Tarnvale::Scenes::PuzzleBoardBuilder;
+using Tarnvale::Scenes::PuzzleScene;
 
 constexpr PuzzleActionType kMovements[] = {PuzzleActionType::Up, PuzzleActionType::Down, PuzzleActionType::Left,
                                            PuzzleActionType::Right};
@@ -124,7 +127,10 @@ class PuzzleShapeTest : public PuzzleScenesFixture, public testing::WithParamInt
 TEST_P(PuzzleShapeTest, AFullProgramKeepsTheFloors) {
   OpenReady(16, GetParam().width, GetParam().height);
   Build("Up,Up,Up,Up,Left,Left,Left,Left,Right,Right,Right,Right,AirAttack,AirAttack,AirAttack,AirAttack");
+  // A minute on, the hint's bulb has joined the top bar.
+  RunFrames(static_cast<int>(Tarnvale::PuzzleMode::HintScript::IDLE_SECONDS * 60));
   std::vector<std::string> names = Buttons(true);
+  names.push_back(PuzzleScene::HINT_BUTTON);
   for (int i = 1; i <= 16; ++i) names.push_back("Program" + std::to_string(i));
   TestSupport::ExpectButtonsWithinTheFloors(names);
   TestSupport::ExpectTextsWithinTheFloors();

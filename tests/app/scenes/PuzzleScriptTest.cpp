@@ -7,11 +7,14 @@
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include <nlohmann/json.hpp>
 
 #include "modes/puzzle/GameControllerScript.h"
 #include "modes/puzzle/PuzzleContainerScript.h"
+#include "modes/puzzle/model/PuzzleSearch.h"
+#include "shell/Util.h"
 #include "support/ScriptedRun.h"
 
 namespace {
@@ -52,6 +55,25 @@ TEST(PuzzleScriptTest, TheGuidedFirstLevelIsWonAndLeadsToTheSecond) {
   EXPECT_EQ(run.FrameOf("scene", "PuzzleSceneSmall", nullptr, 1), run.EventFrame("NextLevel") + 43)
       << "0.2 s, then the fade of the scene change";
   EXPECT_EQ(run.lines.back()["store"], json::parse(R"({"CurrentLevel": 2, "MaxLevel": 2})"));
+}
+
+// The example script of the hint: the bulb is there once the run is lost, and its press
+// reports the block the level's search gives for the program.
+TEST(PuzzleScriptTest, TheHintAfterALostRunReportsTheBlockItShows) {
+  std::ifstream file(std::string(TARNVALE_EXAMPLE_SCRIPTS) + "/puzzle-hint.txt");
+  ASSERT_TRUE(file) << "tools/scripts/puzzle-hint.txt";
+  std::stringstream text;
+  text << file.rdbuf();
+  const ScriptedRun run(text.str(), "puzzle-hint.txt");
+  ASSERT_EQ(run.exitCode, 0) << run.errors;
+  using A = Tarnvale::PuzzleMode::PuzzleActionType;
+  const auto hint = Tarnvale::PuzzleMode::PuzzleSearch(14).HintFor(std::vector{A::Right, A::Up, A::Up, A::Up, A::Up});
+  ASSERT_TRUE(hint.next.has_value());
+  EXPECT_EQ(run.EventFrame("HintShown", std::string(Tarnvale::Util::EnumName(*hint.next))),
+            run.InputFrame("tap HintButton") + 1);
+
+  const ScriptedRun early(Level12("wait 1\ntap HintButton\n"));
+  EXPECT_EQ(early.exitCode, 2) << "no bulb before a lost run or a minute";
 }
 
 // A won run reports its stars; the repeat of its popup resets the level, the fires
