@@ -95,10 +95,19 @@ std::vector<PuzzleActionType> HintScript::CurrentProgram() {
   return program ? program->ProgramActions() : std::vector<PuzzleActionType>{};
 }
 
+// A page without threads (the web build) has no worker: there the search waits and runs
+// when the bulb is pressed.
+#if defined(__EMSCRIPTEN__) && !defined(__EMSCRIPTEN_PTHREADS__)
+constexpr bool kSearchOnAWorker = false;
+#else
+constexpr bool kSearchOnAWorker = true;
+#endif
+
 void HintScript::StartSearch() {
   searched_ = CurrentProgram();
   searchAgain_ = false;
-  search_ = std::async(std::launch::async, [level = level_, program = searched_] {
+  constexpr auto kLaunch = kSearchOnAWorker ? std::launch::async : std::launch::deferred;
+  search_ = std::async(kLaunch, [level = level_, program = searched_] {
     PuzzleSearch search(level);
     return search.HintFor(program);
   });
@@ -113,7 +122,8 @@ bool HintScript::Collect(bool wait) {
 
 void HintScript::Update() {
   Collect(false);
-  if (searchAgain_ && !search_.valid()) StartSearch();
+  // A worker's search is let finish before the next; a waiting one is simply replaced.
+  if (searchAgain_ && (!search_.valid() || !kSearchOnAWorker)) StartSearch();
   if (!enabled_ || offered_ || !boardReady_ || Running()) return;
   idle_ += Engine::Time::DeltaTicks();
   if (idle_ >= Engine::SecondsToTicks(IDLE_SECONDS)) Offer();
