@@ -10,7 +10,8 @@
 // "<box>Subtitle", "<box>Message" and "<box>Stars" with "<box>Star1" to "<box>Star3";
 // the end-of-level boxes "<box>Goals" over "<box>GoalImage"; the buttons are
 // "SingleEndLevelPopupButton", "DoubleEndLevelPopupLeftButton",
-// "DoubleEndLevelPopupRightButton" and "TutorialPopupConfirmButton".
+// "DoubleEndLevelPopupRightButton" and "TutorialPopupConfirmButton"; each box has its
+// speaker button "<box>Speaker" (PopupBuilder::AddSpeakerButton).
 #pragma once
 
 #include <string>

@@ -1,0 +1,54 @@
+#include "ui/PopupNarrationScript.h"
+
+#include "audio/NarrationLines.h"
+#include "audio/NarratorScript.h"
+#include "engine/ui/Text.h"
+#include "shell/StateControllerScript.h"
+#include "shell/TextControllerScript.h"
+#include "ui/ConfirmationPopupScript.h"
+#include "ui/PopupConfirmButtonScript.h"
+
+namespace Tarnvale {
+
+void PopupNarrationScript::OnEnable() {
+  if (PopupConfirmButtonScript* button = speakerButton.Get()) {
+    subscriptions_.Add(button->Clicked, [this] { Read(); });
+    button->IsEnabled = true;
+  }
+  if (ConfirmationPopupScript* box = popup.Get()) {
+    subscriptions_.Add(box->Shown, [this] { readPending_ = readOnOpen; });
+    subscriptions_.Add(box->Closing, [this] {
+      readPending_ = false;
+      if (NarratorScript* narrator = NarratorScript::Instance()) narrator->StopFor(this);
+    });
+  }
+}
+
+void PopupNarrationScript::OnDisable() {
+  subscriptions_.Clear();
+  readPending_ = false;
+  if (NarratorScript* narrator = NarratorScript::Instance()) narrator->StopFor(this);
+}
+
+void PopupNarrationScript::Update() {
+  if (!readPending_) return;
+  readPending_ = false;
+  if (StateControllerScript::IsNarrationOn()) Read();
+}
+
+std::vector<std::string> PopupNarrationScript::ShownTexts() const {
+  std::vector<std::string> shown;
+  for (const auto& ref : texts) {
+    if (const Engine::Text* text = ref.Get(); text && !text->text.empty()) shown.push_back(text->text);
+  }
+  return shown;
+}
+
+void PopupNarrationScript::Read() {
+  NarratorScript* narrator = NarratorScript::Instance();
+  TextControllerScript* textController = TextControllerScript::Instance();
+  if (!narrator || !textController) return;
+  narrator->Say(NarrationLines::ClipsFor(ShownTexts(), *textController), this);
+}
+
+}  // namespace Tarnvale
