@@ -16,8 +16,12 @@ void PopupNarrationScript::OnEnable() {
     button->IsEnabled = true;
   }
   if (ConfirmationPopupScript* box = popup.Get()) {
-    subscriptions_.Add(box->Shown, [this] { readPending_ = readOnOpen; });
+    subscriptions_.Add(box->Shown, [this] {
+      open_ = true;
+      readPending_ = readOnOpen;
+    });
     subscriptions_.Add(box->Closing, [this] {
+      open_ = false;
       readPending_ = false;
       if (NarratorScript* narrator = NarratorScript::Instance()) narrator->StopFor(this);
     });
@@ -26,14 +30,29 @@ void PopupNarrationScript::OnEnable() {
 
 void PopupNarrationScript::OnDisable() {
   subscriptions_.Clear();
+  open_ = false;
   readPending_ = false;
   if (NarratorScript* narrator = NarratorScript::Instance()) narrator->StopFor(this);
 }
 
 void PopupNarrationScript::Update() {
-  if (!readPending_) return;
-  readPending_ = false;
-  if (StateControllerScript::IsNarrationOn()) Read();
+  if (readPending_) {
+    readPending_ = false;
+    if (StateControllerScript::IsNarrationOn()) Read();
+    return;
+  }
+  if (!open_) return;
+  NarratorScript* narrator = NarratorScript::Instance();
+  const bool reading = narrator && narrator->Owner() == this;
+  if (!reading && !readOnOpen) return;
+  std::vector<std::string> shown = ShownTexts();
+  if (shown == readTexts_) return;
+  // A new page: what was being read of the last one no longer shows.
+  if (reading) narrator->StopFor(this);
+  if (readOnOpen && StateControllerScript::IsNarrationOn())
+    Read();
+  else
+    readTexts_ = std::move(shown);
 }
 
 std::vector<std::string> PopupNarrationScript::ShownTexts() const {
@@ -48,7 +67,8 @@ void PopupNarrationScript::Read() {
   NarratorScript* narrator = NarratorScript::Instance();
   TextControllerScript* textController = TextControllerScript::Instance();
   if (!narrator || !textController) return;
-  narrator->Say(NarrationLines::ClipsFor(ShownTexts(), *textController), this);
+  readTexts_ = ShownTexts();
+  narrator->Say(NarrationLines::ClipsFor(readTexts_, *textController), this);
 }
 
 }  // namespace Tarnvale

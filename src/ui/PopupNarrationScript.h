@@ -1,7 +1,8 @@
 // The speaker button of a popup: a tap reads the popup's texts aloud, in the order they
 // are listed, as they are shown at that moment (NarrationLines finds their clips). A
-// popup that reads itself (`readOnOpen`) does so once each time it opens, unless the
-// narration is switched off; a reading stops when its popup begins to close.
+// popup that reads itself (`readOnOpen`) does so once each time it opens, and again
+// when it turns to another page of texts, unless the narration is switched off. A
+// reading stops when its popup begins to close or its texts change.
 #pragma once
 
 #include <string>
@@ -39,8 +40,11 @@ class PopupNarrationScript : public Engine::Component {
   void Update() override;
 
  private:
-  // Read on the frame after the popup began to show, once every text of it is set.
+  // Read in the first Update after the popup began to show, once every text is set.
   bool readPending_ = false;
+  bool open_ = false;
+  // What the last reading was of.
+  std::vector<std::string> readTexts_;
   Engine::Subscriptions subscriptions_;
 };
 

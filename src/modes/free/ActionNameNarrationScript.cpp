@@ -12,15 +12,21 @@ void ActionNameNarrationScript::OnEnable() {
 
 void ActionNameNarrationScript::OnDisable() {
   subscriptions_.Clear();
+  pendingName_.clear();
   if (NarratorScript* narrator = NarratorScript::Instance()) narrator->StopFor(this);
 }
 
 void ActionNameNarrationScript::OnActionDown(DragonAction::ActionType action) {
+  pendingName_ = DragonAction::GetTextKeyFromActionType(action);
+}
+
+void ActionNameNarrationScript::Update() {
+  if (pendingName_.empty()) return;
+  std::string name = std::move(pendingName_);
+  pendingName_.clear();
   NarratorScript* narrator = NarratorScript::Instance();
   if (!narrator || !StateControllerScript::IsNarrationOn()) return;
-  const std::string key = DragonAction::GetTextKeyFromActionType(action);
-  if (key.empty()) return;
-  narrator->Say({key}, this);
+  narrator->Say({std::move(name)}, this);
 }
 
 }  // namespace Tarnvale::FreeMode

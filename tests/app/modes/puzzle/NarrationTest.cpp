@@ -119,6 +119,16 @@ TEST_F(NarrationTest, TheStartPopupOfLevelSixReadsItsTextsInTheDeviceLanguageAsI
   EXPECT_LE(said[1].start - *said[0].end, Engine::SecondsToTicks(NarratorScript::LINE_GAP) + FrameTicks(1));
 }
 
+TEST_F(NarrationTest, TurningToTheSecondPageCutsTheFirstOffAndReadsTheSecond) {
+  Open(6);
+  RunFrames(kFade);
+  ASSERT_THAT(NarratedClips(), ElementsAre(kTitle));
+  Tap(PopupBuilder::PartName(PuzzlePopupBuilder::TUTORIAL_POPUP, "ConfirmButton"));
+  ASSERT_TRUE(RunUntilNarrated(3));
+  EXPECT_THAT(NarratedClips(), ElementsAre(kTitle, "PU34", "PU35"));
+  EXPECT_TRUE(Narration()[0].cutOff) << "the first page went before its title was read";
+}
+
 TEST_F(NarrationTest, ASignalCutsTheLineOffAndTheLineIsSaidAgainOnceTheSignalHasPassed) {
   Open(6);
   HFSoundPlayerScript& signals = AddSignalPlayer();
