@@ -27,6 +27,7 @@
 #include "scenes/PuzzlePopupBuilder.h"
 #include "shell/StateControllerScript.h"
 #include "signalling/HFSoundPlayerScript.h"
+#include "ui/VolumePopupPanelScript.h"
 
 namespace PuzzleSceneTest {
 namespace {
@@ -210,6 +211,17 @@ TEST_F(NarrationTest, TheSpeakerOfTheWonLevelReadsItsGoalLinesWithTheirNumbers) 
   EXPECT_THAT(NarratedClips(before),
               ElementsAreArray({"PU11", "PU12", "PU27", "PU28_1", intermediate.c_str(), "PU28_2", "PU29_1",
                                 intermediate.c_str(), "PU29_2", "PU30_1", minimum.c_str(), "PU30_2"}));
+}
+
+TEST_F(NarrationTest, TheSpeakerOfANoticeReadsItsTitleAndMessage) {
+  OpenReady(6);
+  const std::size_t before = Narration().size();
+  Tarnvale::VolumePopupPanelScript::Instance()->OpenVolumePopup("PU01", "PU02");
+  RunFrames(kFade);
+  EXPECT_EQ(Narration().size(), before) << "a notice does not read itself";
+  Tap(PopupBuilder::PartName(PopupBuilder::VOLUME_POPUP, "Speaker"));
+  ASSERT_TRUE(RunUntilNarrated(before + 2));
+  EXPECT_THAT(NarratedClips(before), ElementsAre("PU01", "PU02"));
 }
 
 }  // namespace
