@@ -19,6 +19,7 @@ written to a temporary name and renamed, so an interrupted run never leaves half
 """
 
 import argparse
+import array
 import concurrent.futures
 import hashlib
 import json
@@ -28,6 +29,7 @@ import re
 import subprocess
 import sys
 import time
+import wave
 
 # Per language prefix: the espeak-ng voice with its variant, words a minute, pitch 0-99.
 # Spoken at 80 of espeak-ng's amplitude (100 by default), which some voices clip at.
@@ -44,6 +46,11 @@ VOICES = {
 }
 
 AMPLITUDE = 80
+# espeak-ng ends each clip with almost half a second of silence; the narrator makes its
+# own pause between lines, so a clip keeps this much of it (in seconds).
+KEPT_SILENCE = 0.1
+# Quieter than this (of full scale) is silence.
+SILENCE_LEVEL = 0.01
 
 PLACEHOLDER = re.compile(r"<[A-Z_]+>")
 # The highest number a placeholder stands for: a level (up to 21) or a block count.
@@ -71,12 +78,34 @@ def espeak_version(espeak):
     return out.strip()
 
 
+def trim_trailing_silence(path):
+    with wave.open(str(path), "rb") as clip:
+        params = clip.getparams()
+        samples = array.array("h", clip.readframes(params.nframes))
+    if sys.byteorder != "little":
+        samples.byteswap()
+    level = int(SILENCE_LEVEL * 32767)
+    end = len(samples)
+    while end > 0 and abs(samples[end - 1]) <= level:
+        end -= 1
+    keep = min(len(samples), end + int(KEPT_SILENCE * params.framerate))
+    if keep == len(samples):
+        return
+    del samples[keep:]
+    if sys.byteorder != "little":
+        samples.byteswap()
+    with wave.open(str(path), "wb") as clip:
+        clip.setparams(params)
+        clip.writeframes(samples.tobytes())
+
+
 def speak(espeak, voice, text, target):
     name, speed, pitch = voice
     partial = target.with_name(target.name + ".part")
     subprocess.run([espeak, "-b", "1", "-v", name, "-s", str(speed), "-p", str(pitch), "-a", str(AMPLITUDE), "-w",
                     str(partial), "--stdin"],
                    input=text.encode("utf-8"), check=True, capture_output=True)
+    trim_trailing_silence(partial)
     os.replace(partial, target)
 
 
@@ -90,7 +119,7 @@ def language_jobs(prefix, assets, out, version):
         clips[f"numbers/{n}"] = str(n)
     jobs = []
     for clip, text in clips.items():
-        fingerprint = hashlib.sha256(json.dumps([version, voice, AMPLITUDE, text]).encode("utf-8")).hexdigest()
+        fingerprint = hashlib.sha256(json.dumps([version, voice, AMPLITUDE, KEPT_SILENCE, text]).encode("utf-8")).hexdigest()
         jobs.append((clip, text, fingerprint))
     return voice, jobs
 
