@@ -14,6 +14,7 @@
 #include <functional>
 #include <map>
 #include <string>
+#include <vector>
 
 #include "../BenchFigures.h"
 #include "DesktopBenchSupport.h"
@@ -27,8 +28,11 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "modes/free/ActionScript.h"
+#include "modes/puzzle/PuzzleActionType.h"
 #include "modes/sequence/SequenceScript.h"
 #include "scenes/FreeModeScene.h"
+#include "scenes/PuzzleProgramHand.h"
+#include "scenes/PuzzleProgramRunner.h"
 #include "scenes/SceneList.h"
 #include "shell/SceneObjectName.h"
 #include "shell/StateControllerScript.h"
@@ -93,6 +97,49 @@ std::string SequenceProgramOfFour(Engine::Sdl::DesktopApp& app) {
   return program && program->InstructionsCount() == 4 ? "" : "the program of four blocks was not built";
 }
 
+// A puzzle level with a winning program laid into the grid by the finger (the start popup
+// closed, every block dragged), 1 s after play: the dragon in flight.
+Pose PuzzleRun(int level, const char* blocks) {
+  return {.options = nullptr,
+          .beforeStart =
+              [level] {
+                Tarnvale::StateControllerScript::SetMaxUnlockedLevel(level);
+                Tarnvale::StateControllerScript::SetCurrentLevel(level);
+              },
+          .ready = nullptr,
+          .framesAfterReady = 0,
+          .act = [blocks](Engine::Sdl::DesktopApp& app) -> std::string {
+            std::vector<Tarnvale::PuzzleMode::PuzzleActionType> program;
+            if (auto problem = Tarnvale::Scenes::PuzzleProgramRunner::Parse(blocks, program)) return *problem;
+            auto* hand = GameObject::Create("ProgramHand")->AddComponent<Tarnvale::Scenes::PuzzleProgramHand>();
+            hand->program = program;
+            using Stage = Tarnvale::Scenes::PuzzleProgramHand::Stage;
+            for (int i = 0; i < 60 * 60 && hand->CurrentStage() != Stage::Done; ++i) {
+              if (hand->CurrentStage() == Stage::Failed) return "the finger could not lay the program";
+              app.StepBy(kFrame);
+            }
+            if (hand->CurrentStage() != Stage::Done) return "the program was never played";
+            for (int i = 0; i < 60; ++i) app.StepBy(kFrame);
+            return "";
+          }};
+}
+
+// A menu after its opening (the main menu's roar, the level menu's levels all in), four
+// seconds on; the level menu on the desert, eight levels unlocked, with stars and padlocks.
+Pose MenuSettled() {
+  return {.options = nullptr,
+          .beforeStart =
+              [] {
+                using Tarnvale::StateControllerScript;
+                StateControllerScript::SetMaxUnlockedLevel(8);
+                StateControllerScript::SetCurrentLevel(8);
+                for (int level = 4; level <= 7; ++level) StateControllerScript::SetLevelStar(level, 1 + level % 3);
+              },
+          .ready = [] { return true; },
+          .framesAfterReady = 4 * 60,
+          .act = nullptr};
+}
+
 bool FreeModeButtonHeld() {
   GameObject* button =
       GameObject::Find(Tarnvale::Scenes::FreeModeScene::ButtonName(Tarnvale::Scenes::FreeModeScene::Action::Up));
@@ -118,6 +165,13 @@ const std::map<std::string, Pose>& Poses() {
         .ready = nullptr,
         .framesAfterReady = 0,
         .act = SequenceProgramOfFour}},
+      // Level 7 on the small ground; level 19 on the big one, with its four fires.
+      {Tarnvale::SceneObjectName::PUZZLE_MODE_SMALL_SCENE_NAME,
+       PuzzleRun(7, "Right,Up,Left,Up,Left,Up,Right,AirAttack")},
+      {Tarnvale::SceneObjectName::PUZZLE_MODE_SCENE_NAME,
+       PuzzleRun(19, "Up,Up,Right,AirAttack,Left,Up,Left,AirAttack,Up,Left,Left,AirAttack,Left,AirAttack")},
+      {Tarnvale::SceneObjectName::SPLASH_SCENE_NAME, MenuSettled()},
+      {Tarnvale::SceneObjectName::PUZZLE_LEVEL_SCENE_NAME, MenuSettled()},
       {kBusyScene,
        {.options = nullptr,
         .beforeStart = [] { Engine::Resources::SetRoots({BenchAssets()}); },

@@ -2,8 +2,12 @@
 
 #include "engine/core/Scene.h"
 #include "scenes/FreeModeScene.h"
+#include "scenes/LevelMenuScene.h"
+#include "scenes/PuzzleScene.h"
+#include "scenes/QuickStartScene.h"
 #include "scenes/SceneBasics.h"
 #include "scenes/SequenceModeScene.h"
+#include "scenes/SplashScene.h"
 
 namespace Tarnvale::Scenes {
 
@@ -13,6 +17,10 @@ void RegisterAppScenes() {
   for (const char* name : APP_SCENE_NAMES) Engine::Scenes::Register(name, [] { SceneBasics::BuildSceneFrame(); });
   SequenceModeScene::Register();
   FreeModeScene::Register();
+  PuzzleScene::Register();
+  SplashScene::Register();
+  LevelMenuScene::Register();
+  QuickStartScene::Register();
 }
 
 }  // namespace Tarnvale::Scenes

@@ -11,6 +11,8 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "input/ClickableObjectScript.h"
+#include "menus/splash/ComingSoonPopupPanelScript.h"
+#include "menus/splash/ComingSoonPopupScript.h"
 #include "modes/sequence/TransferFailedPopupPanelScript.h"
 #include "scenes/kit/SceneKit.h"
 #include "shell/TextControllerScript.h"
@@ -50,6 +52,9 @@ constexpr Placement kIntroMessage{.position = {150, -25}, .size = {840, 290}};
 constexpr Placement kConfirmButton{.position = {150, -272}, .size = {170, 170}};
 // In the lower left corner, clear of every box's buttons and pictures.
 constexpr Placement kSpeakerButton{.position = {-545, -305}, .size = {120, 120}};
+// The coming-soon notice has no button: its gift and its words share the box.
+constexpr Placement kComingSoonFigure{.position = {-400, -60}, .size = {340, 380}};
+constexpr Placement kComingSoonMessage{.position = {150, -60}, .size = {840, 360}};
 
 // Texts of a box shrink to fit what the language has to say, never below a size a young
 // reader can take in.
@@ -193,6 +198,20 @@ IntroPopupPanelScript* PopupBuilder::BuildIntroPopup(GameObject* parent, const s
   intro->confirmButton = confirm;
   AddSpeakerButton(box, intro, true);
   panel->introPopup = intro;
+  return panel;
+}
+
+Splash::ComingSoonPopupPanelScript* PopupBuilder::BuildComingSoonPopup(GameObject* parent) {
+  Engine::BuildScope scope;
+  auto* panel = BuildPanel<Splash::ComingSoonPopupPanelScript>(parent, COMING_SOON_POPUP);
+  GameObject* box = BuildBox(&panel->gameObject(), COMING_SOON_POPUP);
+  auto* popup = box->AddComponent<Splash::ComingSoonPopupScript>();
+  popup->title = AddTitle(box, COMING_SOON_POPUP);
+  popup->subtitleText =
+      AddBoxText(box, PartName(COMING_SOON_POPUP, "Subtitle"), kIntroSubtitle, kSubtitleSize, Palette::ORANGE_DEEP);
+  AddPopupFigure(popup, box, COMING_SOON_POPUP, COMING_SOON_FIGURE, kComingSoonFigure);
+  popup->message = AddMessage(box, COMING_SOON_POPUP, kComingSoonMessage);
+  panel->comingSoonPopup = popup;
   return panel;
 }
 

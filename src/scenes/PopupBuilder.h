@@ -30,6 +30,10 @@ namespace Tarnvale::SequenceMode {
 class TransferFailedPopupPanelScript;
 }
 
+namespace Tarnvale::Splash {
+class ComingSoonPopupPanelScript;
+}
+
 namespace Tarnvale::Scenes {
 
 class PopupBuilder {
@@ -42,6 +46,7 @@ class PopupBuilder {
   static constexpr const char* CONFIRM_BUTTON_FIGURE = "figures/popups/confirm-button";
   static constexpr const char* SPEAKER_BUTTON_FIGURE = "figures/popups/speaker-button";
   static constexpr const char* VOICE_PLAYER_NAME = "VoicePlayer";
+  static constexpr const char* COMING_SOON_FIGURE = "figures/menus/coming-soon";
   static constexpr const char* CLICK_SOUND = "sfx/click";
 
   static constexpr const char* POPUP_CANVAS_NAME = "Popup Canvas";
@@ -53,6 +58,7 @@ class PopupBuilder {
   static constexpr const char* TRANSFER_POPUP = "TransferPopup";
   static constexpr const char* INTRO_POPUP = "IntroPopup";
   static constexpr const char* TRANSFER_FAILED_POPUP = "TransferFailedPopup";
+  static constexpr const char* COMING_SOON_POPUP = "ComingSoonPopup";
 
   // The size of every popup box, in canvas units.
   static constexpr Engine::Vec2 BOX_SIZE{1280, 780};
@@ -79,6 +85,9 @@ class PopupBuilder {
   static IntroPopupPanelScript* BuildIntroPopup(Engine::GameObject* parent, const std::string& figure = INTRO_FIGURE);
   // Sequence Mode's notice that a program could not be sent, with the transfer's figure.
   static SequenceMode::TransferFailedPopupPanelScript* BuildTransferFailedPopup(Engine::GameObject* parent);
+  // The main menu's notice of an activity still to come: a title, a subtitle, the gift
+  // and a message, closed by a tap anywhere.
+  static Splash::ComingSoonPopupPanelScript* BuildComingSoonPopup(Engine::GameObject* parent);
 
   struct NoticePopups {
     Engine::GameObject* canvas = nullptr;

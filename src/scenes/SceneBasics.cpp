@@ -7,6 +7,8 @@
 #include "engine/core/GameObject.h"
 #include "engine/world/Camera.h"
 #include "engine/world/PhysicsRaycaster.h"
+#include "input/HomeBackButtonScript.h"
+#include "scenes/DevelopmentStore.h"
 #include "scenes/kit/SceneKit.h"
 #include "shell/OverlayCanvasScript.h"
 #include "shell/StateControllerScript.h"
@@ -40,6 +42,8 @@ Engine::GameObject* SceneBasics::BuildOverlayCanvas(float faderTime) {
 }
 
 void SceneBasics::BuildSceneFrame() {
+  // Before anything of the scene reads the progress.
+  DevelopmentStore::WritePending();
   BuildStartUpObject();
   BuildMainCamera();
   BuildOverlayCanvas();
@@ -64,6 +68,7 @@ Engine::GameObject* SceneBasics::BuildActivityServices(const std::string& music)
   Engine::GameObject::Create("HeadphoneController", services)->AddComponent<HeadphoneControllerScript>();
   Engine::GameObject::Create("DeviceVolumeController", services)->AddComponent<DeviceVolumeControllerScript>();
   services->AddComponent<StateControllerScript>();
+  services->AddComponent<HomeBackButtonScript>();
   AddPlayer<HFSoundPlayerScript>(services, SIGNAL_PLAYER_NAME);
   AddPlayer<SfxPlayerScript>(services, SFX_PLAYER_NAME);
   AddPlayer<MusicPlayerScript>(services, MUSIC_PLAYER_NAME)->startingMusic = music;

@@ -24,7 +24,8 @@ class SceneBasics {
   static Engine::GameObject* BuildMainCamera();
   static Engine::GameObject* BuildOverlayCanvas(float faderTime = 0.5f);
   // The start-up object, the camera and the overlay: the frame of a scene before its
-  // contents.
+  // contents. The first frame of a run also writes the store entries a development run
+  // asked for (see DevelopmentStore).
   static void BuildSceneFrame();
 
   static constexpr const char* SERVICES_NAME = "Services";

@@ -6,6 +6,8 @@
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
 #include "engine/storage/Prefs.h"
+#include "modes/puzzle/EndLevelPopupPanelScript.h"
+#include "modes/puzzle/TutorialPopupPanelScript.h"
 #include "modes/sequence/TransferFailedPopupPanelScript.h"
 #include "shell/AbstractSingletonScript.h"
 #include "signalling/SignalCodes.h"
@@ -68,6 +70,13 @@ ReportFeed::ReportFeed(Report& report) : report_(report) {
   WatchPanel<SequenceMode::TransferFailedPopupPanelScript>(
       SequenceMode::TransferFailedPopupPanelScript::TransferFailedPopupOpen,
       SequenceMode::TransferFailedPopupPanelScript::TransferFailedPopupClose);
+  WatchPanel<PuzzleMode::EndLevelPopupPanelScript>(PuzzleMode::EndLevelPopupPanelScript::EndLevelPopupOpen,
+                                                   PuzzleMode::EndLevelPopupPanelScript::EndLevelPopupClose);
+  // The tutorial popup tells of its openings as an introduction with a fade (the mission
+  // button's, a repeated level's one-page popup), not of a start popup that opens with
+  // the scene or turns its page; of every closing.
+  WatchPanel<PuzzleMode::TutorialPopupPanelScript>(PuzzleMode::TutorialPopupPanelScript::TutorialPopupOpen,
+                                                   PuzzleMode::TutorialPopupPanelScript::TutorialPopupClose);
   const MilestoneSink milestone = [this](const std::string& name, const std::optional<nlohmann::ordered_json>& arg) {
     CatchUpOnSounds();
     report_.Event(name, arg);

@@ -12,6 +12,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/Time.h"
+
 namespace Engine::Sdl {
 
 struct DesktopOptions;
@@ -57,6 +59,13 @@ struct AppSettings {
   // The app's own words for options of the backend's, by option name ("--preview": what
   // a preview run leaves out in this app), in place of the backend's.
   std::map<std::string, std::string> optionHelp;
+  // Called once the platform is installed (the store among it), before the first scene
+  // loads: where the app's own development options take effect.
+  std::function<void()> started;
+  // With a screenshot: the moment its --after counts from, when the app's own
+  // development finger marks one (its press of a button, say); none until it has, and
+  // no hook: from the start (or the --hold's press).
+  std::function<std::optional<Ticks>()> screenshotFrom;
 };
 
 }  // namespace Engine::Sdl

@@ -32,6 +32,7 @@ constexpr bool kDebugBuild = true;
 
 DesktopApp::DesktopApp(const DesktopOptions& options, const AppSettings& app)
     : options_(options),
+      screenshotFrom_(app.screenshotFrom),
       session_(std::make_unique<SdlSession>(options.offscreen, app.title, app.desktopId)),
       conventions_(options, app, session_->Offscreen()),
       pointerPlan_(options.taps, options.hold) {
@@ -150,6 +151,11 @@ bool DesktopApp::ScreenshotDue() const {
     if (!pointerPlan_.HeldSince()) return false;
     from = *pointerPlan_.HeldSince();
   }
+  if (screenshotFrom_) {
+    const std::optional<Ticks> marked = screenshotFrom_();
+    if (!marked) return false;
+    from = std::max(from, *marked);
+  }
   // Compared in ticks, so "--after 0.5" is due on the frame that reaches half a second.
   return Time::NowTicks() >= from + SecondsToTicks(options_.screenshotAfter);
 }
@@ -247,6 +253,7 @@ int DesktopApp::Main(int argc, const char* const* argv, const AppSettings& app) 
   Log::SetCapture(false);
   try {
     DesktopApp desktop(options, app);
+    if (app.started) app.started();
     desktop.Start(scene);
     return desktop.Run();
   } catch (const NoDisplayError& e) {

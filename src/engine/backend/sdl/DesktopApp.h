@@ -90,6 +90,7 @@ class DesktopApp {
   void Pace();
 
   DesktopOptions options_;
+  std::function<std::optional<Ticks>()> screenshotFrom_;
   std::unique_ptr<SdlSession> session_;
   WindowConventions conventions_;
   std::unique_ptr<Window> window_;

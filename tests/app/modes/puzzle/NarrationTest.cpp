@@ -124,7 +124,7 @@ TEST_F(NarrationTest, TurningToTheSecondPageCutsTheFirstOffAndReadsTheSecond) {
   Open(6);
   RunFrames(kFade);
   ASSERT_THAT(NarratedClips(), ElementsAre(kTitle));
-  Tap(PopupBuilder::PartName(PuzzlePopupBuilder::TUTORIAL_POPUP, "ConfirmButton"));
+  Tap(PuzzlePopupBuilder::CONFIRM_BUTTON);
   ASSERT_TRUE(RunUntilNarrated(3));
   EXPECT_THAT(NarratedClips(), ElementsAre(kTitle, "PU34", "PU35"));
   EXPECT_TRUE(Narration()[0].cutOff) << "the first page went before its title was read";

@@ -251,5 +251,24 @@ TEST(SequenceSceneScriptTest, AScriptedTransferWithAMissingClipEndsWithTheNotice
   EXPECT_THAT(run.Frames("event", "EndSendingProgram"), IsEmpty());
 }
 
+// The back key does what the home button does: at rest it leads to the main menu; in the
+// middle of a transfer it stops the toy first ("05" heard in full), then leaves.
+TEST(SequenceSceneBackKeyTest, LeadsHomeAndStopsATransferFirst) {
+  const ScriptRun atRest = RunSceneScript(
+      "store SequenceModeTutorial 1\nscene SequenceMode\nwait ContainerReady\nkey back\nwait scene SplashScene\n");
+  ASSERT_EQ(atRest.exitCode, 0) << atRest.errors;
+  EXPECT_THAT(atRest.Signals(), ElementsAre("30"));
+
+  const ScriptRun sending = RunSceneScript(
+      "store SequenceModeTutorial 1\nscene SequenceMode\nwait ContainerReady\n"
+      "drag BlockUp Sequence\nwait 0.3\ntap PlayButton\nwait StartSendingProgram\nwait 0.3\nkey back\n"
+      "wait scene SplashScene\n");
+  ASSERT_EQ(sending.exitCode, 0) << sending.errors;
+  EXPECT_THAT(sending.Signals(), ElementsAre("30", "23", "05"));
+  const auto stopped = sending.Frames("event", "ProgramStopSent");
+  ASSERT_THAT(stopped, testing::SizeIs(1));
+  EXPECT_LT(stopped[0], sending.Frames("scene", "SplashScene").at(0));
+}
+
 }  // namespace
 }  // namespace SequenceSceneTest

@@ -205,9 +205,10 @@ TEST(DesktopProgramTest, AScreenshotThatCannotBeWrittenWhollyFailsTheRun) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     if (c.file == "/dev/full" && !std::filesystem::exists(c.file)) continue;
-    const ProgramRun run =
-        RunProgram("XDG_DATA_HOME=" + dir.Path().string(),
-                   "--offscreen --size 640x360 --screenshot " + c.file.string() + " --after 0", c.shellFirst);
+    // The figure gallery: a busy picture from its first frame, far larger than the limit.
+    const ProgramRun run = RunProgram(
+        "XDG_DATA_HOME=" + dir.Path().string(),
+        "--offscreen --scene Gallery --size 640x360 --screenshot " + c.file.string() + " --after 0", c.shellFirst);
     EXPECT_EQ(run.exitCode, 1) << run.output;
     EXPECT_NE(run.output.find("Cannot write the screenshot " + c.file.string()), std::string::npos) << run.output;
     EXPECT_EQ(run.output.find("Screenshot written"), std::string::npos) << run.output;
