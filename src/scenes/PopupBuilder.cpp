@@ -211,6 +211,7 @@ Splash::ComingSoonPopupPanelScript* PopupBuilder::BuildComingSoonPopup(GameObjec
       AddBoxText(box, PartName(COMING_SOON_POPUP, "Subtitle"), kIntroSubtitle, kSubtitleSize, Palette::ORANGE_DEEP);
   AddPopupFigure(popup, box, COMING_SOON_POPUP, COMING_SOON_FIGURE, kComingSoonFigure);
   popup->message = AddMessage(box, COMING_SOON_POPUP, kComingSoonMessage);
+  AddSpeakerButton(box, popup);
   panel->comingSoonPopup = popup;
   return panel;
 }

@@ -1,4 +1,4 @@
-// The narrator in a puzzle scene: level 6's start popup reads its texts aloud in the
+// The narrator in the puzzle scene as the app builds it: level 6's start popup reads its texts aloud in the
 // device's language as it opens, gives way to a signal sent to the toy and says the
 // line again once the signal has passed, stops when its popup closes and stays silent
 // while the narration is switched off; the speaker button of the end-of-level popup
@@ -6,30 +6,31 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cctype>
 #include <cmath>
 #include <string>
 #include <vector>
 
-#include "PuzzleSceneRig.h"
+#include "PuzzleScenesFixture.h"
 #include "audio/NarrationToggleScript.h"
 #include "audio/NarratorScript.h"
 #include "engine/audio/AudioClip.h"
-#include "engine/audio/AudioSource.h"
 #include "engine/backend/headless/Device.h"
 #include "engine/backend/headless/Loudspeaker.h"
-#include "engine/core/GameObject.h"
-#include "engine/core/Platform.h"
+#include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/resources/Resources.h"
+#include "modes/puzzle/EndLevelPopupPanelScript.h"
 #include "modes/puzzle/GameInfo.h"
+#include "modes/puzzle/TutorialPopupPanelScript.h"
 #include "scenes/PopupBuilder.h"
 #include "scenes/PuzzlePopupBuilder.h"
 #include "shell/StateControllerScript.h"
 #include "signalling/HFSoundPlayerScript.h"
 #include "ui/VolumePopupPanelScript.h"
 
-namespace PuzzleSceneTest {
+namespace PuzzleScenes {
 namespace {
 
 using Engine::Ticks;
@@ -39,6 +40,8 @@ using Engine::Headless::PlayedSound;
 using Tarnvale::HFSoundPlayerScript;
 using Tarnvale::NarratorScript;
 using Tarnvale::StateControllerScript;
+using Tarnvale::PuzzleMode::EndLevelPopupPanelScript;
+using Tarnvale::PuzzleMode::TutorialPopupPanelScript;
 using Tarnvale::Scenes::PopupBuilder;
 using Tarnvale::Scenes::PuzzlePopupBuilder;
 using testing::ElementsAre;
@@ -49,6 +52,8 @@ using testing::IsEmpty;
 constexpr const char* kTitle = "PU32";
 constexpr const char* kSubtitle = "PU33";
 constexpr const char* kStop = "05";
+constexpr int kFade = 12;  // frames of a standard fade
+const std::string kTutorialSpeaker = PopupBuilder::PartName(PuzzlePopupBuilder::TUTORIAL_POPUP, "Speaker");
 
 Ticks FrameTicks(int frames) { return frames * Harness::kFrameTicks; }
 Ticks NowTicks() { return Engine::Time::NowTicks(); }
@@ -75,31 +80,40 @@ std::vector<std::string> NarratedClips(std::size_t from = 0) {
 
 double LengthOf(const std::string& path) { return Engine::Resources::Load<Engine::AudioClip>(path)->Length(); }
 
-class NarrationTest : public PuzzleSceneFixture {
+class NarrationTest : public PuzzleScenesFixture {
  protected:
-  NarrationTest() {
-    Engine::Headless::Device::SetLanguage(Engine::SystemLanguage::German);
-    // The toy hears the loudspeaker: signals really sound.
-    Engine::Platform::Configure({.mobile = true, .editor = false, .development = true});
+  NarrationTest() { Engine::Headless::Device::SetLanguage(Engine::SystemLanguage::German); }
+
+  // The scene's diagnostic lines and the signals it was asked to send, nothing else.
+  void TearDown() override {
+    for (const std::string& line : Engine::Log::Lines()) {
+      const bool diagnostic = line.rfind("INPUT: ", 0) == 0 || line.rfind("SCENE: ", 0) == 0;
+      EXPECT_TRUE(diagnostic || line == signalLine_) << line;
+    }
   }
 
-  // The scene's signal player, as the activities have one.
-  static HFSoundPlayerScript& AddSignalPlayer() {
-    auto* object = Engine::GameObject::Create("HFSoundPlayer");
-    object->AddComponent<Engine::AudioSource>()->SetPlayOnAwake(false);
-    return *object->AddComponent<HFSoundPlayerScript>();
+  // Through the scene's own signal player, as a program run sends it.
+  void SendStop() {
+    HFSoundPlayerScript* signals = HFSoundPlayerScript::Instance();
+    ASSERT_NE(signals, nullptr) << "the scene has no signal player";
+    signals->Play(kStop);
+    signalLine_ =
+        std::string("Playing HF: quorlypcm05 (") + HFSoundPlayerScript::GetCommandDebugNameFromCode(kStop) + ")";
+    const auto& lines = Engine::Log::Lines();
+    EXPECT_NE(std::find(lines.begin(), lines.end(), signalLine_), lines.end()) << "no signal was sent";
   }
 
-  void SendStop(HFSoundPlayerScript& signals) {
-    signals.Play(kStop);
-    ExpectLogLine(std::string("Playing HF: quorlypcm05 (") + HFSoundPlayerScript::GetCommandDebugNameFromCode(kStop) +
-                  ")");
-  }
+  void Tap(const std::string& name) { TapPopupButton(name); }
+  static TutorialPopupPanelScript& TutorialPanel() { return *TutorialPopupPanelScript::Instance(); }
+  static EndLevelPopupPanelScript& EndPanel() { return *EndLevelPopupPanelScript::Instance(); }
 
   bool RunUntilNarrated(std::size_t clips, int maxFrames = 60 * 40) {
     return harness.RunUntil(
         [clips] { return Narration().size() >= clips && !NarratorScript::Instance()->IsSpeaking(); }, maxFrames);
   }
+
+ private:
+  std::string signalLine_;
 };
 
 TEST_F(NarrationTest, TheStartPopupOfLevelSixReadsItsTextsInTheDeviceLanguageAsItOpens) {
@@ -132,11 +146,10 @@ TEST_F(NarrationTest, TurningToTheSecondPageCutsTheFirstOffAndReadsTheSecond) {
 
 TEST_F(NarrationTest, ASignalCutsTheLineOffAndTheLineIsSaidAgainOnceTheSignalHasPassed) {
   Open(6);
-  HFSoundPlayerScript& signals = AddSignalPlayer();
   RunFrames(20);
   ASSERT_THAT(NarratedClips(), ElementsAre(kTitle));
   const Ticks sent = NowTicks();
-  SendStop(signals);
+  SendStop();
   const auto cut = Narration();
   ASSERT_TRUE(cut[0].cutOff) << "the toy hears the signal alone";
   EXPECT_EQ(*cut[0].end, sent);
@@ -157,8 +170,8 @@ TEST_F(NarrationTest, ASignalCutsTheLineOffAndTheLineIsSaidAgainOnceTheSignalHas
 
   // A signal sent before a reading begins holds the reading back.
   const Ticks before = NowTicks();
-  SendStop(signals);
-  Tap(PopupBuilder::PartName(PuzzlePopupBuilder::TUTORIAL_POPUP, "Speaker"));
+  SendStop();
+  Tap(kTutorialSpeaker);
   ASSERT_TRUE(RunUntilNarrated(5));
   const auto again = Narration();
   const auto second = Loudspeaker::Current().SoundsOf("quorlypcm05").at(1);
@@ -173,7 +186,7 @@ TEST_F(NarrationTest, SwitchedOffThePopupStaysSilentUntilItsSpeakerIsTapped) {
   EXPECT_THAT(Narration(), IsEmpty());
   EXPECT_FALSE(StateControllerScript::IsNarrationOn()) << "kept in the store";
 
-  Tap(PopupBuilder::PartName(PuzzlePopupBuilder::TUTORIAL_POPUP, "Speaker"));
+  Tap(kTutorialSpeaker);
   ASSERT_TRUE(RunUntilNarrated(2));
   EXPECT_THAT(NarratedClips(), ElementsAre(kTitle, kSubtitle)) << "a tap asks for it";
 }
@@ -188,7 +201,7 @@ TEST_F(NarrationTest, SwitchingOffOrClosingThePopupCutsTheReadingOff) {
   EXPECT_FALSE(NarratorScript::Instance()->IsSpeaking());
 
   Tarnvale::NarrationToggleScript::SetNarrationOn(true);
-  Tap(PopupBuilder::PartName(PuzzlePopupBuilder::TUTORIAL_POPUP, "Speaker"));
+  Tap(kTutorialSpeaker);
   RunFrames(20);
   ASSERT_EQ(Narration().size(), 2u);
   TutorialPanel().CloseIntroPopup();
@@ -225,4 +238,4 @@ TEST_F(NarrationTest, TheSpeakerOfANoticeReadsItsTitleAndMessage) {
 }
 
 }  // namespace
-}  // namespace PuzzleSceneTest
+}  // namespace PuzzleScenes
