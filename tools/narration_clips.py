@@ -1,7 +1,9 @@
 #!/usr/bin/env python3
 """Makes the narrator's clips from the texts: one WAV per text key and language, spoken by
 espeak-ng in a voice for children (a female variant, slower than espeak's 175 words a
-minute, higher than its pitch of 50), into the folder the voice player reads:
+minute, higher than its pitch of 50), made small (16 kHz mono, IMA ADPCM at 4 bits a
+sample, see ima_adpcm.py: about a fifth of espeak-ng's 22050 Hz 16-bit output), into the
+folder the voice player reads:
 
     <out>/<prefix>/voice/narrator/<key>.wav
 
@@ -22,6 +24,7 @@ import argparse
 import array
 import concurrent.futures
 import hashlib
+import io
 import json
 import os
 import pathlib
@@ -30,6 +33,8 @@ import subprocess
 import sys
 import time
 import wave
+
+import ima_adpcm
 
 # Per language prefix: the espeak-ng voice with its variant, words a minute, pitch 0-99.
 # Spoken at 80 of espeak-ng's amplitude (100 by default), which some voices clip at.
@@ -51,6 +56,10 @@ AMPLITUDE = 80
 KEPT_SILENCE = 0.1
 # Quieter than this (of full scale) is silence.
 SILENCE_LEVEL = 0.01
+# The clips' sample rate: speech keeps what makes it clear below 8 kHz.
+RATE = 16000
+# Changed whenever what is done to espeak-ng's output changes, so every clip is redone.
+PROCESSING = "trim, 16 kHz, ima-adpcm 256"
 
 PLACEHOLDER = re.compile(r"<[A-Z_]+>")
 # The highest number a placeholder stands for: a level (up to 21) or a block count.
@@ -78,34 +87,32 @@ def espeak_version(espeak):
     return out.strip()
 
 
-def trim_trailing_silence(path):
-    with wave.open(str(path), "rb") as clip:
-        params = clip.getparams()
-        samples = array.array("h", clip.readframes(params.nframes))
-    if sys.byteorder != "little":
-        samples.byteswap()
+def trimmed(samples, rate):
+    """The samples without espeak-ng's closing silence, but for KEPT_SILENCE of it."""
     level = int(SILENCE_LEVEL * 32767)
     end = len(samples)
     while end > 0 and abs(samples[end - 1]) <= level:
         end -= 1
-    keep = min(len(samples), end + int(KEPT_SILENCE * params.framerate))
-    if keep == len(samples):
-        return
-    del samples[keep:]
-    if sys.byteorder != "little":
-        samples.byteswap()
-    with wave.open(str(path), "wb") as clip:
-        clip.setparams(params)
-        clip.writeframes(samples.tobytes())
+    return samples[:min(len(samples), end + int(KEPT_SILENCE * rate))]
 
 
 def speak(espeak, voice, text, target):
     name, speed, pitch = voice
     partial = target.with_name(target.name + ".part")
-    subprocess.run([espeak, "-b", "1", "-v", name, "-s", str(speed), "-p", str(pitch), "-a", str(AMPLITUDE), "-w",
-                    str(partial), "--stdin"],
-                   input=text.encode("utf-8"), check=True, capture_output=True)
-    trim_trailing_silence(partial)
+    spoken = subprocess.run([espeak, "-b", "1", "-v", name, "-s", str(speed), "-p", str(pitch), "-a", str(AMPLITUDE),
+                             "--stdout", "--stdin"],
+                            input=text.encode("utf-8"), check=True, capture_output=True).stdout
+    with wave.open(io.BytesIO(spoken), "rb") as clip:
+        params = clip.getparams()
+        if params.nchannels != 1 or params.sampwidth != 2:
+            raise RuntimeError(f"espeak-ng spoke {params.nchannels} channels of {8 * params.sampwidth} bits")
+        # espeak-ng's stream header leaves the length open: read what there is.
+        frames = clip.readframes(1 << 30)
+    samples = array.array("h", frames[:len(frames) // 2 * 2])
+    if sys.byteorder != "little":
+        samples.byteswap()
+    samples = trimmed(samples.tolist(), params.framerate)
+    ima_adpcm.write_wav(partial, ima_adpcm.resample(samples, params.framerate, RATE), RATE)
     os.replace(partial, target)
 
 
@@ -119,7 +126,7 @@ def language_jobs(prefix, assets, out, version):
         clips[f"numbers/{n}"] = str(n)
     jobs = []
     for clip, text in clips.items():
-        fingerprint = hashlib.sha256(json.dumps([version, voice, AMPLITUDE, KEPT_SILENCE, text]).encode("utf-8")).hexdigest()
+        fingerprint = hashlib.sha256(json.dumps([version, voice, AMPLITUDE, KEPT_SILENCE, PROCESSING, RATE, text]).encode("utf-8")).hexdigest()
         jobs.append((clip, text, fingerprint))
     return voice, jobs
 
@@ -135,7 +142,7 @@ def main():
     started = time.monotonic()
     version = espeak_version(args.espeak)
     spoken = kept = removed = 0
-    with concurrent.futures.ThreadPoolExecutor(max_workers=args.jobs) as pool:
+    with concurrent.futures.ProcessPoolExecutor(max_workers=args.jobs) as pool:
         for prefix in VOICES:
             folder = args.out / prefix / NARRATOR_FOLDER
             manifest_path = folder / MANIFEST

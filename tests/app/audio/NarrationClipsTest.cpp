@@ -45,6 +45,8 @@ TEST(NarrationClipsTest, EveryTextOfEveryLanguageHasItsClipsInTheNarratorsFolder
       ASSERT_NE(loaded, nullptr) << clip;
       // The shortest word spoken at a child's pace lasts longer than this.
       EXPECT_GT(loaded->Length(), 0.2) << clip;
+      EXPECT_EQ(loaded->SampleRate(), 16000) << clip << ": stored small";
+      EXPECT_EQ(loaded->Channels(), 1) << clip;
     };
     for (std::string_view key : TextKeys::ALL) {
       const std::string text = SourceText(prefix, key);
