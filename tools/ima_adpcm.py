@@ -23,7 +23,7 @@ BLOCK_ALIGN = 256  # bytes of a mono block
 SAMPLES_PER_BLOCK = (BLOCK_ALIGN - 4) * 2 + 1
 
 
-def encode_block(samples, predictor, index):
+def encode_block(samples, index):
     """The bytes of one block (its header and codes) and the step index it ends with.
     The header carries samples[0]; the decoder's prediction is followed, so that the
     error does not add up."""
@@ -68,7 +68,7 @@ def encode(samples):
     data = bytearray()
     index = 0
     for start in range(0, len(samples), SAMPLES_PER_BLOCK):
-        block, index = encode_block(samples[start:start + SAMPLES_PER_BLOCK], 0, index)
+        block, index = encode_block(samples[start:start + SAMPLES_PER_BLOCK], index)
         data += block
     return bytes(data)
 
