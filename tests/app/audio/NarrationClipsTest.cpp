@@ -3,6 +3,8 @@
 // player looks for them in that language, each a clip with something in it.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -47,6 +49,11 @@ TEST(NarrationClipsTest, EveryTextOfEveryLanguageHasItsClipsInTheNarratorsFolder
       EXPECT_GT(loaded->Length(), 0.2) << clip;
       EXPECT_EQ(loaded->SampleRate(), 16000) << clip << ": stored small";
       EXPECT_EQ(loaded->Channels(), 1) << clip;
+      // Decoded to speech at the level it was spoken at: neither faint nor clipped.
+      int peak = 0;
+      for (std::int16_t sample : loaded->Samples()) peak = std::max(peak, std::abs(static_cast<int>(sample)));
+      EXPECT_GT(peak, 0.2 * 32767) << clip;
+      EXPECT_LT(peak, 0.99 * 32767) << clip << " clipped";
     };
     for (std::string_view key : TextKeys::ALL) {
       const std::string text = SourceText(prefix, key);
