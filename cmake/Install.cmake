@@ -50,7 +50,7 @@ install(TARGETS tarnvale tarnvale-puzzle tarnvale-script RUNTIME DESTINATION ${C
 install(DIRECTORY ${CMAKE_SOURCE_DIR}/assets/ DESTINATION ${TARNVALE_INSTALL_DATA_DIR}/assets PATTERN .gitignore
         EXCLUDE)
 install(DIRECTORY ${TARNVALE_GENERATED_ASSETS_DIR}/ DESTINATION ${TARNVALE_INSTALL_DATA_DIR}/generated-assets
-        PATTERN *.stamp EXCLUDE)
+        PATTERN *.stamp EXCLUDE PATTERN .narration.json EXCLUDE)
 install(FILES ${CMAKE_SOURCE_DIR}/desktop/${TARNVALE_DESKTOP_ID}.desktop
         DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
 install(FILES ${CMAKE_SOURCE_DIR}/desktop/${TARNVALE_DESKTOP_ID}.metainfo.xml

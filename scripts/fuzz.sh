@@ -4,7 +4,7 @@
 # build/sanitize/fuzz/<target>/corpus between runs; an input that breaks a target is
 # written beside it as crash-…, leak-… or timeout-…, and the run fails.
 #
-#   scripts/fuzz.sh [SECONDS [TARGET...]]     targets: store figure text (all by default)
+#   scripts/fuzz.sh [SECONDS [TARGET...]]     targets: store figure text wav (all by default)
 #
 # Expects the sanitize build (scripts/test.sh --sanitize, or cmake --preset sanitize and
 # cmake --build --preset sanitize).
@@ -14,7 +14,7 @@ cd "$(dirname "$0")/.."
 seconds=${1:-20}
 shift || true
 targets=("$@")
-[ ${#targets[@]} -eq 0 ] && targets=(store figure text)
+[ ${#targets[@]} -eq 0 ] && targets=(store figure text wav)
 
 build=build/sanitize
 failed=()

@@ -8,6 +8,8 @@ PACKAGES=(
   libgtest-dev libgmock-dev libbenchmark-dev nlohmann-json3-dev
   libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libfontconfig-dev libbox2d-dev libpulse-dev
   fonts-sil-andika fonts-dejavu-core librsvg2-bin xvfb xauth python3
+  # The narrator's clips are spoken from the texts at build time.
+  espeak-ng
   # The tests' own sound server and its remote control.
   pulseaudio pulseaudio-utils
   # Checks of the desktop entry and the metainfo, and the Debian package.

@@ -18,7 +18,8 @@
   left one);
 - coming-soon: the picture of the coming-soon notice, a gift that is about to open.
 
-Pictures: music-on and music-off (the main menu's music button), padlock (inside the
+Pictures: music-on and music-off (the main menu's music button), narration-on and
+narration-off (the main menu's narration switch beside it), padlock (inside the
 level button), completed-badge (the level menu's "3/5" plate), region-sign (the plate
 under the level menu's top bar that names the region on screen), toy-dragon (the dragon in
 the activity pictures, drawn from the figure itself) and the four region pictures
@@ -764,6 +765,23 @@ def music_button(on):
     return shapes
 
 
+def narration_button(on):
+    """The main menu's narration switch, a sister of the music switch: a blue button with
+    a loudspeaker sending out its sound waves, or, with the narration off, a grey one
+    with the loudspeaker pale, its waves gone and struck through."""
+    disc = MUSIC_DISC
+    icon = WHITE if on else OFF_ICON
+    speaker = [rectangle(26, 38, icon, 5, x=-30), polygon([(-20, 19), (12, 42), (12, -42), (-20, -19)], icon)]
+    shapes = [ellipse(disc + 6, disc + 6, "#0d3b6640", y=-8)]
+    if on:
+        waves = [stroke(arc_points(14, 0, r, -48, 48), icon, 9) for r in (28, 46)]
+        shapes += [ellipse(disc, disc, BLUE, INK, 9), ellipse(78, 26, "#ffffff59", y=40), group(speaker + waves, x=-4)]
+    else:
+        shapes += [ellipse(disc, disc, "#b8c4cf", GREY_DARK, 9), ellipse(78, 26, "#ffffff40", y=40),
+                   group(speaker, x=8), rectangle(124, 18, RED, 9, INK, 5, rotation=45)]
+    return shapes
+
+
 LEVEL_DISC = 164  # a level button, at least 120 units on any screen shape
 LEVEL_FACE = 128
 LEVEL_VIEW = 180
@@ -813,6 +831,8 @@ def write_sprites():
     rasterize(svg(toy_dragon(), TOY_VIEW), ASSETS / SPRITES / "toy-dragon.png", TOY_PIXELS)
     for name, on in (("music-on", True), ("music-off", False)):
         rasterize(svg(music_button(on), MUSIC_VIEW), ASSETS / SPRITES / f"{name}.png", MUSIC_PIXELS)
+    for name, on in (("narration-on", True), ("narration-off", False)):
+        rasterize(svg(narration_button(on), MUSIC_VIEW), ASSETS / SPRITES / f"{name}.png", MUSIC_PIXELS)
     rasterize(svg(padlock(), LEVEL_VIEW), ASSETS / SPRITES / "padlock.png", 2 * LEVEL_VIEW)
     w, h = BADGE
     rasterize(svg(completed_badge(), w, height=h), ASSETS / SPRITES / "completed-badge.png", 2 * w, 2 * h)

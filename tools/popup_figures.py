@@ -4,8 +4,8 @@
 Drawn from simple shapes in the sky-blue family with warm accents: the rounded box of
 every popup, the pictures of the notices (headphones with a "no" sign, a loudspeaker
 with sound waves, a phone sending to the toy, a friendly dragon head for the
-introductions) and the round confirm button. Each picture has a calm "loop"; the button
-also has its "tap". Units are canvas units. Run it again after a change and commit the
+introductions), the round confirm button and the speaker button that reads a popup
+aloud. Each picture has a calm "loop"; the buttons also have their "tap". Units are canvas units. Run it again after a change and commit the
 JSON it writes:
 
     python3 tools/popup_figures.py
@@ -218,6 +218,32 @@ def confirm_button():
     }
 
 
+def speaker_button():
+    """The round speaker button that reads a popup aloud: a loudspeaker whose waves light
+    up in turn; it sinks when tapped, like the confirm button."""
+    return {
+        "parts": [{"name": "root"}, {"name": "button", "parent": "root"},
+                  {"name": "speaker", "parent": "button", "x": -14}],
+        "slots": [slot("button", "button"), slot("body", "speaker"), slot("cone", "speaker"),
+                  slot("wave1", "speaker", "wave"), slot("wave2", "speaker", "wave")],
+        "attachments": {
+            "button": {"button": ellipse(120, 120, SKY, INK, 7)},
+            "body": {"body": rectangle(20, 30, "#ffffff", 4, x=-22)},
+            "cone": {"cone": polygon([(-14, 15), (12, 34), (12, -34), (-14, -15)], "#ffffff")},
+            **waves(14, [20, 34], 7, "#ffffff"),
+        },
+        "animations": {
+            "loop": {"duration": 1.5, "slots": wave_cycle(2, 1.5)},
+            "tap": {
+                "duration": 0.25,
+                "parts": {"button": {"scale": [key(0, x=1, y=1, curve="easeOut"), key(0.1, x=0.88, y=0.88,
+                                                                                        curve="easeInOut"),
+                                               key(0.25, x=1, y=1)]}},
+            },
+        },
+    }
+
+
 if __name__ == "__main__":
     write("box", box())
     write("headphones", headphones())
@@ -225,3 +251,4 @@ if __name__ == "__main__":
     write("transfer", transfer())
     write("intro", dragon())
     write("confirm-button", confirm_button())
+    write("speaker-button", speaker_button())

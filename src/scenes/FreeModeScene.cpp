@@ -12,6 +12,7 @@
 #include "input/ClickableObjectScript.h"
 #include "modes/controls/BottomUiScript.h"
 #include "modes/controls/CategoriesScript.h"
+#include "modes/free/ActionNameNarrationScript.h"
 #include "modes/free/ActionScript.h"
 #include "modes/free/BelowThresholdScalerScript.h"
 #include "modes/free/DragonScript.h"
@@ -151,6 +152,8 @@ void BuildLine(GameObject* canvas) {
   Engine::Figure* ribbon = AddArt(canvas, "Line", Layout::kLine, FreeModeScene::LINE_FIGURE);
   auto* line = ribbon->gameObject().AddComponent<FreeMode::LineScript>();
   line->mySkel = ribbon;
+  // The names the line shows are said aloud too.
+  ribbon->gameObject().AddComponent<FreeMode::ActionNameNarrationScript>();
 
   GameObject* words = AddFadedGroup(canvas, "LineTexts", Placement::Stretched(), 0);
   line->textFader = words->GetComponent<FaderScript>();

@@ -1,7 +1,9 @@
 #include "scenes/PopupBuilder.h"
 
 #include "audio/ButtonClickSoundControllerScript.h"
+#include "audio/NarratorScript.h"
 #include "audio/SoundLoading.h"
+#include "audio/VoicePlayerScript.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/figure/Figure.h"
@@ -20,6 +22,7 @@
 #include "ui/IntroPopupPanelScript.h"
 #include "ui/IntroPopupScript.h"
 #include "ui/PopupConfirmButtonScript.h"
+#include "ui/PopupNarrationScript.h"
 #include "ui/SequencePopupPanelScript.h"
 #include "ui/SkeletonFaderScript.h"
 #include "ui/SkeletonFadingControllerScript.h"
@@ -47,6 +50,8 @@ constexpr Placement kIntroSubtitle{.position = {150, 172}, .size = {840, 84}};
 constexpr Placement kIntroFigure{.position = {-450, -60}, .size = {300, 300}};
 constexpr Placement kIntroMessage{.position = {150, -25}, .size = {840, 290}};
 constexpr Placement kConfirmButton{.position = {150, -272}, .size = {170, 170}};
+// In the lower left corner, clear of every box's buttons and pictures.
+constexpr Placement kSpeakerButton{.position = {-545, -305}, .size = {120, 120}};
 // The coming-soon notice has no button: its gift and its words share the box.
 constexpr Placement kComingSoonFigure{.position = {-400, -60}, .size = {340, 380}};
 constexpr Placement kComingSoonMessage{.position = {150, -60}, .size = {840, 360}};
@@ -93,6 +98,23 @@ GameObject* PopupBuilder::BuildBox(GameObject* panel, const std::string& popup) 
   return box;
 }
 
+PopupNarrationScript* PopupBuilder::AddSpeakerButton(GameObject* box, ConfirmationPopupScript* popup, bool readOnOpen) {
+  std::vector<Engine::Ref<Engine::Text>> texts;
+  for (Engine::Text* text : box->GetComponentsInChildren<Engine::Text>(true)) texts.emplace_back(text);
+  Engine::Figure* figure =
+      AddFigure(box, PartName(box->Name(), "Speaker"), kSpeakerButton, SPEAKER_BUTTON_FIGURE, {.raycastTarget = true});
+  GameObject& button = figure->gameObject();
+  auto* speaker = button.AddComponent<PopupConfirmButtonScript>();
+  speaker->myClickable = button.AddComponent<ClickableObjectScript>();
+  speaker->skeleton = figure;
+  auto* narration = button.AddComponent<PopupNarrationScript>();
+  narration->popup = popup;
+  narration->speakerButton = speaker;
+  narration->texts = std::move(texts);
+  narration->readOnOpen = readOnOpen;
+  return narration;
+}
+
 namespace {
 
 // The panel of a popup with its dark background, as every panel script wants it.
@@ -118,6 +140,7 @@ Panel* BuildNoticePopup(GameObject* parent, const std::string& popup, const char
   notice->title = AddTitle(box, popup);
   AddPopupFigure(notice, box, popup, figurePath, kNoticeFigure);
   notice->message = AddMessage(box, popup, kNoticeMessage);
+  PopupBuilder::AddSpeakerButton(box, notice);
   panel->*boxField = notice;
   return panel;
 }
@@ -173,6 +196,7 @@ IntroPopupPanelScript* PopupBuilder::BuildIntroPopup(GameObject* parent, const s
   confirm->myClickable = button.AddComponent<ClickableObjectScript>();
   confirm->skeleton = buttonFigure;
   intro->confirmButton = confirm;
+  AddSpeakerButton(box, intro, true);
   panel->introPopup = intro;
   return panel;
 }
@@ -187,6 +211,7 @@ Splash::ComingSoonPopupPanelScript* PopupBuilder::BuildComingSoonPopup(GameObjec
       AddBoxText(box, PartName(COMING_SOON_POPUP, "Subtitle"), kIntroSubtitle, kSubtitleSize, Palette::ORANGE_DEEP);
   AddPopupFigure(popup, box, COMING_SOON_POPUP, COMING_SOON_FIGURE, kComingSoonFigure);
   popup->message = AddMessage(box, COMING_SOON_POPUP, kComingSoonMessage);
+  AddSpeakerButton(box, popup);
   panel->comingSoonPopup = popup;
   return panel;
 }
@@ -213,6 +238,10 @@ GameObject* PopupBuilder::BuildPopupServices() {
   output->SetPlayOnAwake(false);
   output->SetClip(SoundLoading::LoadOrReport(CLICK_SOUND));
   clickSound->AddComponent<ButtonClickSoundControllerScript>();
+  auto* voice = GameObject::Create(VOICE_PLAYER_NAME, services);
+  voice->AddComponent<Engine::AudioSource>()->SetPlayOnAwake(false);
+  voice->AddComponent<VoicePlayerScript>()->localize = true;
+  voice->AddComponent<NarratorScript>();
   return services;
 }
 

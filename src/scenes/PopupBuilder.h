@@ -18,7 +18,9 @@
 #include "engine/core/Math.h"
 
 namespace Tarnvale {
+class ConfirmationPopupScript;
 class HeadphonesPopupPanelScript;
+class PopupNarrationScript;
 class IntroPopupPanelScript;
 class SequencePopupPanelScript;
 class VolumePopupPanelScript;
@@ -42,6 +44,8 @@ class PopupBuilder {
   static constexpr const char* TRANSFER_FIGURE = "figures/popups/transfer";
   static constexpr const char* INTRO_FIGURE = "figures/popups/intro";
   static constexpr const char* CONFIRM_BUTTON_FIGURE = "figures/popups/confirm-button";
+  static constexpr const char* SPEAKER_BUTTON_FIGURE = "figures/popups/speaker-button";
+  static constexpr const char* VOICE_PLAYER_NAME = "VoicePlayer";
   static constexpr const char* COMING_SOON_FIGURE = "figures/menus/coming-soon";
   static constexpr const char* CLICK_SOUND = "sfx/click";
 
@@ -67,6 +71,12 @@ class PopupBuilder {
   // every tap through, with the canvas group and the fader its popup script needs and
   // the box picture, which takes the taps on the box while it is open.
   static Engine::GameObject* BuildBox(Engine::GameObject* panel, const std::string& popup);
+  // The speaker button of a box, in its lower left corner: a tap reads the box's texts
+  // aloud (every text in it, in drawing order, as shown then); with `readOnOpen` the
+  // popup also reads itself each time it opens, unless the narration is switched off.
+  // Add it once the box's texts are in place.
+  static PopupNarrationScript* AddSpeakerButton(Engine::GameObject* box, ConfirmationPopupScript* popup,
+                                                bool readOnOpen = false);
 
   static HeadphonesPopupPanelScript* BuildHeadphonesPopup(Engine::GameObject* parent);
   static VolumePopupPanelScript* BuildVolumePopup(Engine::GameObject* parent);
@@ -91,7 +101,8 @@ class PopupBuilder {
   static NoticePopups BuildNoticePopups(const std::string& introFigure = INTRO_FIGURE);
 
   // What the popups need of their scene, for a scene that has none of it yet: the
-  // fading controllers of groups and figures, the text controller and the button click.
+  // fading controllers of groups and figures, the text controller, the button click and
+  // the narrator with the voice player it reads through.
   static Engine::GameObject* BuildPopupServices();
 
   // Names of a popup's objects.

@@ -160,6 +160,7 @@ PuzzleMode::EndLevelPopupPanelScript* PuzzlePopupBuilder::BuildEndLevelPopups(Ga
   lost->animationSkel = button.figure;
   lost->animationSkelFader = button.fader;
   lost->confirmButton = button.button;
+  PopupBuilder::AddSpeakerButton(single, lost);
   panel->singleEndLevelPopup = lost;
 
   GameObject* twin = PopupBuilder::BuildBox(&panel->gameObject(), DOUBLE_POPUP);
@@ -176,6 +177,7 @@ PuzzleMode::EndLevelPopupPanelScript* PuzzlePopupBuilder::BuildEndLevelPopups(Ga
   won->confirmButtonSkel = right.figure;
   won->confirmButtonSkelFader = right.fader;
   won->confirmButton = right.button;
+  PopupBuilder::AddSpeakerButton(twin, won);
   panel->doubleEndLevelPopup = won;
   return panel;
 }
@@ -199,6 +201,8 @@ PuzzleMode::TutorialPopupPanelScript* PuzzlePopupBuilder::BuildTutorialPopup(Gam
   popup->animationSkel = button.figure;
   popup->animationSkelFader = button.fader;
   popup->confirmButton = button.button;
+  // The start popup of a level reads itself.
+  PopupBuilder::AddSpeakerButton(box, popup, true);
   panel->tutorialPopup = popup;
   return panel;
 }

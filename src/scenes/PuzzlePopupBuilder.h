@@ -8,7 +8,8 @@
 // "DoubleEndLevelPopup"; the tutorial panel "TutorialPopupPanel" with
 // "TutorialPopupBackground" and the box "TutorialPopup". Each box has "<box>Title",
 // "<box>Subtitle", "<box>Message" and "<box>Stars" with "<box>Star1" to "<box>Star3";
-// the end-of-level boxes "<box>Goals" over "<box>GoalImage", each box "<box>Picture".
+// the end-of-level boxes "<box>Goals" over "<box>GoalImage", each box "<box>Picture"
+// and its speaker button "<box>Speaker" (PopupBuilder::AddSpeakerButton).
 // The end-of-level buttons are "SingleEndLevelPopupButton",
 // "DoubleEndLevelPopupLeftButton" and "DoubleEndLevelPopupRightButton" while closed and
 // "PopupRepeat" and "PopupNext" while their popup is open; the tutorial's button is

@@ -12,6 +12,7 @@
 #include "menus/splash/ComingSoonPopupPanelScript.h"
 #include "menus/splash/DragonScript.h"
 #include "menus/splash/GameControllerScript.h"
+#include "menus/splash/NarrationButtonScript.h"
 #include "menus/splash/VolumeButtonScript.h"
 #include "scenes/ActivityServices.h"
 #include "scenes/ControlsBuilder.h"
@@ -30,7 +31,7 @@ using Engine::Vec2;
 
 // Where things go, in units of the canvas: 1920 wide, 1080 high on a 16:9 screen, from
 // 864 (20:9) to 1440 (4:3) on others. The dragon and the cards hang on the bottom edge,
-// the music switch on the upper right corner.
+// the music switch on the upper right corner with the narration switch to its left.
 namespace Layout {
 // The dragon's origin is the ground between its feet; at scale 1 it is about 620 x 700.
 // It stands just over the cards, low enough for its horns to clear the top of a 19.5:9
@@ -52,6 +53,9 @@ constexpr int kLabelMinSize = 30;
 
 constexpr Placement kMusicButton{
     .anchor = Anchor::TOP_RIGHT, .position = {-110, -110}, .size = {168, 168}, .pivot = Vec2{0.5f, 0.5f}};
+// A button's width and a gap to the left of the music switch, as high.
+constexpr Placement kNarrationButton{
+    .anchor = Anchor::TOP_RIGHT, .position = {-302, -110}, .size = {168, 168}, .pivot = Vec2{0.5f, 0.5f}};
 }  // namespace Layout
 
 void BuildBackground(GameObject* canvas) {
@@ -122,6 +126,17 @@ void BuildMusicButton(GameObject* canvas) {
   button->myImage = image;
 }
 
+void BuildNarrationButton(GameObject* canvas) {
+  Engine::Image* image = AddImage(canvas, SplashScene::NARRATION_BUTTON, Layout::kNarrationButton,
+                                  {.sprite = SplashScene::NARRATION_ON_SPRITE, .raycastTarget = true});
+  GameObject& object = image->gameObject();
+  object.AddComponent<ClickableObjectScript>();
+  auto* button = object.AddComponent<Splash::NarrationButtonScript>();
+  button->narrationOnSprite = SplashScene::NARRATION_ON_SPRITE;
+  button->narrationOffSprite = SplashScene::NARRATION_OFF_SPRITE;
+  button->myImage = image;
+}
+
 void BuildPopups() {
   const PopupBuilder::NoticePopups popups = PopupBuilder::BuildNoticePopups();
   // Under the warnings, which must show over anything else that is open.
@@ -147,6 +162,7 @@ void SplashScene::Build() {
   BuildDragon(canvas);
   BuildActivityMenu(canvas);
   BuildMusicButton(canvas);
+  BuildNarrationButton(canvas);
   BuildController();
 }
 

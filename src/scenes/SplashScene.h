@@ -3,7 +3,7 @@
 // tap after that; under it the three cards that lead to the activities, each with a
 // picture that says what it does (a remote control steering the dragon: drive; a row
 // of blocks sent to the dragon: program; a hexagon board with a goal star: puzzle); the
-// music switch in the upper right corner. It carries the headphones and volume
+// music switch in the upper right corner, the narration switch to its left. It carries the headphones and volume
 // warnings and the coming-soon notice. Registered as "SplashScene".
 //
 // The canvas keeps the reference width on every screen shape, so the cards always fit
@@ -11,7 +11,7 @@
 // to 16:10, 0.9 below 16:9, 0.8 at 16:9, 0.725 beyond it and 0.667 beyond 19.5:9).
 //
 // Names a scripted run can address: FreeModeButton, SequenceModeButton,
-// PuzzleModeButton, Dragon and MusicButton.
+// PuzzleModeButton, Dragon, MusicButton and NarrationButton.
 #pragma once
 
 namespace Tarnvale::Scenes {
@@ -23,6 +23,8 @@ class SplashScene {
   static constexpr const char* ACTIVITY_MENU_FIGURE = "figures/menus/activity-menu";
   static constexpr const char* MUSIC_ON_SPRITE = "menus/music-on";
   static constexpr const char* MUSIC_OFF_SPRITE = "menus/music-off";
+  static constexpr const char* NARRATION_ON_SPRITE = "menus/narration-on";
+  static constexpr const char* NARRATION_OFF_SPRITE = "menus/narration-off";
   static constexpr const char* APPEAR_ANIM = "appear";
   static constexpr const char* LOOP_ANIM = "loop";
   static constexpr int LOOP_TRACK = 1;
@@ -34,6 +36,7 @@ class SplashScene {
   static constexpr const char* SEQUENCE_MODE_BUTTON = "SequenceModeButton";
   static constexpr const char* PUZZLE_MODE_BUTTON = "PuzzleModeButton";
   static constexpr const char* MUSIC_BUTTON = "MusicButton";
+  static constexpr const char* NARRATION_BUTTON = "NarrationButton";
 
   // The dragon's scale on a 16:9 screen.
   static constexpr float DRAGON_SCALE = 0.8f;

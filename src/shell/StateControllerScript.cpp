@@ -22,6 +22,10 @@ void StateControllerScript::SetMaxUnlockedLevel(int level) {
   if (level > GetMaxUnlockedLevel()) Prefs::SetInt(MAX_UNLOCKED_LEVEL, level);
 }
 
+bool StateControllerScript::IsNarrationOn() { return Prefs::GetInt(NARRATION, 1) != 0; }
+
+void StateControllerScript::SetNarrationOn(bool on) { Prefs::SetInt(NARRATION, on ? 1 : 0); }
+
 std::string StateControllerScript::LevelStarKey(int level) { return LEVEL_STAR + std::to_string(level); }
 
 int StateControllerScript::GetLevelStar(int level) { return Prefs::GetInt(LevelStarKey(level), 0); }

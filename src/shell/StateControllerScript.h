@@ -1,6 +1,7 @@
 // The child's progress between runs: the highest unlocked puzzle level, the stars of
 // each level, the level the puzzle scene opens next and whether the Free Mode and
-// Sequence Mode introductions have been shown. A thin layer over Engine::Prefs that
+// Sequence Mode introductions have been shown, and whether the narrator reads the popups
+// aloud. A thin layer over Engine::Prefs that
 // fixes the keys and defaults, and the rule that progress never goes backwards.
 #pragma once
 
@@ -18,6 +19,8 @@ class StateControllerScript : public AbstractSingletonScript<StateControllerScri
   static constexpr const char* CURRENT_LEVEL = "CurrentLevel";
   static constexpr const char* FREE_MODE_TUTORIAL = "FreeModeTutorial";
   static constexpr const char* SEQUENCE_MODE_TUTORIAL = "SequenceModeTutorial";
+  // 1 (or absent) while the popups read themselves aloud, 0 once switched off.
+  static constexpr const char* NARRATION = "Narration";
 
   // 1 on a fresh install; 21 once the last level has been won.
   static int GetMaxUnlockedLevel();
@@ -34,7 +37,11 @@ class StateControllerScript : public AbstractSingletonScript<StateControllerScri
   // 0 and negative levels leave the stored one unchanged.
   static void SetCurrentLevel(int level);
 
-  // Clears levels and stars; the tutorial flags stay.
+  // On on a fresh install.
+  static bool IsNarrationOn();
+  static void SetNarrationOn(bool on);
+
+  // Clears levels and stars; the tutorial flags and the narration switch stay.
   static void DeleteLevelInfo();
 
   bool GetGameStateByKey(const std::string& stateKey) const;

@@ -21,9 +21,11 @@ void HFSoundPlayerScript::Send(const std::string& hfCode, float volume) {
   // leaves the toy silent rather than finishing the previous command.
   out.Stop();
   Engine::Log::Write("Playing HF: " + line);
-  out.SetClip(getClip(clipName));
+  const ClipPtr clip = getClip(clipName);
+  out.SetClip(clip);
   out.SetVolume(volume);
   out.Play();
+  SignalStarted.Raise(clip->Length());
 }
 
 HFSoundPlayerScript::ClipPtr HFSoundPlayerScript::getClip(const std::string& clipName) {

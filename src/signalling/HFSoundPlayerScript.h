@@ -7,6 +7,7 @@
 
 #include <string>
 
+#include "engine/core/Event.h"
 #include "signalling/NoDictPlayerScript.h"
 #include "signalling/SignalCodes.h"
 
@@ -18,6 +19,11 @@ class HFSoundPlayerScript : public NoDictPlayerScript<HFSoundPlayerScript>, publ
 
   // The resource folder of the signal clips.
   std::string resourcesPath = "Signal";
+
+  // A signal has begun to sound, with its clip's length in seconds (never in the preview
+  // run, which sounds nothing): what else the app plays gives way, so the toy hears it
+  // clearly.
+  static inline Engine::StaticEvent<double> SignalStarted;
 
   // Plays the signal of the code at the reference volume / at `volume`.
   void Play(const std::string& hfCode) override;

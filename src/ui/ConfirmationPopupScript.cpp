@@ -60,12 +60,14 @@ void ConfirmationPopupScript::ShowPopup(Callback yesCallback, Callback noCallbac
   PrepareShow(std::move(yesCallback), std::move(noCallback));
   RequireFader().FadeIn();
   SetInteractable(true);
+  Shown.Raise();
 }
 
 void ConfirmationPopupScript::ShowPopupImmediately(Callback yesCallback, Callback noCallback) {
   PrepareShow(std::move(yesCallback), std::move(noCallback));
   RequireFader().FadeInImmediately();
   SetInteractable(true);
+  Shown.Raise();
 }
 
 Engine::Routine ConfirmationPopupScript::CloseSequence(bool deactivatePopup) {
@@ -76,6 +78,7 @@ Engine::Routine ConfirmationPopupScript::CloseSequence(bool deactivatePopup) {
 }
 
 void ConfirmationPopupScript::ClosePopup(bool deactivatePopup) {
+  Closing.Raise();
   SetInteractable(false);
   RequireFader().FadeOut();
   StopCoroutine(closingCoroutine);
@@ -83,6 +86,7 @@ void ConfirmationPopupScript::ClosePopup(bool deactivatePopup) {
 }
 
 void ConfirmationPopupScript::ClosePopupImmediately(bool deactivatePopup) {
+  Closing.Raise();
   SetInteractable(false);
   RequireFader().FadeOutImmediately();
   StopCoroutine(closingCoroutine);

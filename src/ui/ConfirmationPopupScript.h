@@ -7,6 +7,7 @@
 #include <functional>
 #include <string>
 
+#include "engine/core/Event.h"
 #include "engine/core/Object.h"
 #include "engine/core/Routine.h"
 #include "engine/tween/TweenId.h"
@@ -28,6 +29,10 @@ class ConfirmationPopupScript : public AbstractPopupScript {
 
   Engine::Ref<Engine::Text> title;
   Engine::Ref<Engine::Text> message;
+
+  // The box has begun to show, its texts set; it has begun to close.
+  Engine::Event<> Shown;
+  Engine::Event<> Closing;
 
   void ClosePopup(bool deactivatePopup) override;
   virtual void SetTitle(const std::string& titleString);

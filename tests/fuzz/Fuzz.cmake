@@ -7,13 +7,14 @@ if(NOT CMAKE_CXX_COMPILER_ID MATCHES "Clang")
 endif()
 
 file(GLOB FUZZED_SOURCES CONFIGURE_DEPENDS src/engine/storage/*.cpp src/engine/figure/*.cpp src/engine/ui/Text*.cpp
-     src/engine/resources/*.cpp src/shell/TextControllerScript.cpp src/shell/LocalizationManager.cpp)
+     src/engine/resources/*.cpp src/engine/audio/WavCodec.cpp src/shell/TextControllerScript.cpp src/shell/LocalizationManager.cpp)
 set_property(SOURCE ${FUZZED_SOURCES} APPEND PROPERTY COMPILE_OPTIONS -fsanitize=fuzzer-no-link)
 
-set(TARNVALE_FUZZ_TARGETS store figure text)
+set(TARNVALE_FUZZ_TARGETS store figure text wav)
 set(FUZZ_SOURCE_store tests/fuzz/StoreFileFuzz.cpp)
 set(FUZZ_SOURCE_figure tests/fuzz/FigureDataFuzz.cpp)
 set(FUZZ_SOURCE_text tests/fuzz/TextFuzz.cpp)
+set(FUZZ_SOURCE_wav tests/fuzz/WavFuzz.cpp)
 foreach(target IN LISTS TARNVALE_FUZZ_TARGETS)
   add_executable(tarnvale_fuzz_${target} ${FUZZ_SOURCE_${target}})
   target_link_libraries(tarnvale_fuzz_${target} PRIVATE tarnvale_app)

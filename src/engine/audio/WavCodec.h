@@ -1,6 +1,8 @@
 // WavCodec: reads and writes RIFF/WAVE files of 16-bit PCM, mono or stereo, at any
-// sample rate. Anything else (float or compressed data, other sample sizes, more
-// channels, a truncated file) is refused with a WavError that says what was found.
+// sample rate, and reads those of 4-bit IMA ADPCM (format tag 0x11, as the narrator's
+// clips are stored), mono or stereo. Anything else (float or other compressed data,
+// other sample sizes, more channels, a truncated file) is refused with a WavError that
+// says what was found. Encode always writes 16-bit PCM.
 #pragma once
 
 #include <stdexcept>

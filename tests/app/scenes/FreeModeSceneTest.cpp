@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "audio/AudioManager.h"
+#include "audio/NarratorScript.h"
 #include "engine/backend/headless/Device.h"
 #include "engine/backend/headless/Harness.h"
 #include "engine/backend/headless/Loudspeaker.h"
@@ -190,6 +191,26 @@ TEST_F(FreeModeSceneTest, TheStagedOpeningEndsWithEveryMovementButtonTakingTheFi
   harness.RunFrames(1);
   pointer.Tap(FreeModeScene::ButtonName(Action::Right));
   EXPECT_THAT(SignalCodes(), ElementsAre("29", "04", "05"));
+}
+
+// The line names the pressed action, and the narrator says the name once the toy has
+// heard the press and the stop: never over a signal.
+TEST_F(FreeModeSceneTest, TheNameOfAPressedActionIsSaidOnceItsSignalsHavePassed) {
+  OpenReady();
+  const std::string name = Tarnvale::DragonAction::GetTextKeyFromActionType(Action::Right);
+  pointer.Tap(FreeModeScene::ButtonName(Action::Right));
+  harness.RunSeconds(3);
+  const auto& speaker = Engine::Headless::Loudspeaker::Current();
+  const auto said = speaker.SoundsOf(name);
+  ASSERT_EQ(said.size(), 1u) << name;
+  const auto stop = speaker.SoundsOf(std::string(Tarnvale::HFSoundPlayerScript::HF_PREFIX) + "05");
+  ASSERT_EQ(stop.size(), 1u);
+  EXPECT_GE(said[0].start - *stop[0].end, Engine::SecondsToTicks(Tarnvale::NarratorScript::SIGNAL_CLEARANCE));
+
+  Tarnvale::StateControllerScript::SetNarrationOn(false);
+  pointer.Tap(FreeModeScene::ButtonName(Action::Right));
+  harness.RunSeconds(3);
+  EXPECT_EQ(speaker.SoundsOf(name).size(), 1u) << "switched off, the name is not said";
 }
 
 // A script finds an object by its name, so each name it may use is on one object only.

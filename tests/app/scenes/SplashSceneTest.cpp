@@ -11,6 +11,7 @@
 #include "app/menus/MenuRig.h"
 #include "app/menus/SplashRig.h"
 #include "audio/AudioManager.h"
+#include "audio/NarratorScript.h"
 #include "audio/SfxKeys.h"
 #include "engine/backend/headless/Device.h"
 #include "engine/backend/headless/Loudspeaker.h"
@@ -235,6 +236,35 @@ TEST_F(SplashSceneTest, TheMusicButtonSwitchesTheMenusTuneOffAndOn) {
   EXPECT_TRUE(speaker.IsSounding(SplashScene::MUSIC));
 }
 
+// The narration switch shows the stored setting, changes it in the store at a press and
+// silences what is being read when switched off.
+TEST_F(SplashSceneTest, TheNarrationButtonSwitchesTheNarrationOffAndOnInTheStore) {
+  OpenMenu();
+  harness.RunFrames(kCheckFrames);
+  auto& picture = Find<Engine::Image>(SplashScene::NARRATION_BUTTON);
+  ASSERT_TRUE(Tarnvale::StateControllerScript::IsNarrationOn()) << "on by default";
+  EXPECT_EQ(picture.sprite, SplashScene::NARRATION_ON_SPRITE);
+
+  Tarnvale::NarratorScript& narrator = *Tarnvale::NarratorScript::Instance();
+  const int owner = 0;
+  narrator.Say({Tarnvale::TextKeys::POPUP_COMING_SOON_TITLE}, &owner);
+  harness.RunFrames(2);
+  ASSERT_TRUE(narrator.IsSpeaking());
+  pointer.Tap(SplashScene::NARRATION_BUTTON);
+  EXPECT_FALSE(Tarnvale::StateControllerScript::IsNarrationOn());
+  EXPECT_EQ(picture.sprite, SplashScene::NARRATION_OFF_SPRITE);
+  EXPECT_FALSE(narrator.IsSpeaking()) << "switching off silences the reading";
+  EXPECT_FALSE(Tarnvale::AudioManager::IsMusicMute()) << "the music is the other switch's";
+
+  // The next visit of the menu shows what the child chose.
+  OpenMenu();
+  harness.RunFrames(kCheckFrames);
+  EXPECT_EQ(Find<Engine::Image>(SplashScene::NARRATION_BUTTON).sprite, SplashScene::NARRATION_OFF_SPRITE);
+  pointer.Tap(SplashScene::NARRATION_BUTTON);
+  EXPECT_TRUE(Tarnvale::StateControllerScript::IsNarrationOn());
+  EXPECT_EQ(Find<Engine::Image>(SplashScene::NARRATION_BUTTON).sprite, SplashScene::NARRATION_ON_SPRITE);
+}
+
 TEST_F(SplashSceneTest, TheBackKeyOnTheMainMenuLeavesTheApp) {
   OpenMenu();
   harness.RunSeconds(1);
@@ -259,6 +289,16 @@ TEST_F(SplashSceneTest, TheComingSoonNoticeIsReadyToOpenAndClosesOnATap) {
   EXPECT_FALSE(Find<Engine::Text>(popup + "Message").text.empty());
   EXPECT_FALSE(TestSupport::TakesTheFinger(SplashScene::FREE_MODE_BUTTON)) << "the notice covers the menu";
 
+  // Its speaker reads what it shows; it does not read itself.
+  auto& speaker = Engine::Headless::Loudspeaker::Current();
+  EXPECT_TRUE(speaker.SoundsOf(Tarnvale::TextKeys::POPUP_COMING_SOON_TITLE).empty());
+  pointer.Tap(popup + "Speaker");
+  ASSERT_TRUE(harness.RunUntil([] { return !Tarnvale::NarratorScript::Instance()->IsSpeaking(); }, 60 * 30));
+  const std::string said[] = {Tarnvale::TextKeys::POPUP_COMING_SOON_TITLE, Tarnvale::TextKeys::GAME_MODE,
+                              Tarnvale::TextKeys::POPUP_COMING_SOON_MESSAGE};
+  for (const std::string& key : said) EXPECT_EQ(speaker.SoundsOf(key).size(), 1u) << key;
+  EXPECT_TRUE(panel.IsOpen()) << "the speaker is no way out";
+
   pointer.TapAt({40, 40});
   EXPECT_FALSE(panel.IsOpen());
   harness.RunSeconds(0.5);
@@ -267,8 +307,9 @@ TEST_F(SplashSceneTest, TheComingSoonNoticeIsReadyToOpenAndClosesOnATap) {
 
 TEST_F(SplashSceneTest, EachNameAScriptAddressesIsOnOneActiveObject) {
   OpenMenu();
-  for (const char* name : {SplashScene::FREE_MODE_BUTTON, SplashScene::SEQUENCE_MODE_BUTTON,
-                           SplashScene::PUZZLE_MODE_BUTTON, SplashScene::DRAGON, SplashScene::MUSIC_BUTTON}) {
+  for (const char* name :
+       {SplashScene::FREE_MODE_BUTTON, SplashScene::SEQUENCE_MODE_BUTTON, SplashScene::PUZZLE_MODE_BUTTON,
+        SplashScene::DRAGON, SplashScene::MUSIC_BUTTON, SplashScene::NARRATION_BUTTON}) {
     EXPECT_EQ(TestSupport::ActiveObjectsNamed(name), 1) << name;
   }
 }
@@ -281,7 +322,7 @@ void PrintTo(const Shape& s, std::ostream* os) { *os << s.width << "x" << s.heig
 
 class SplashShapeTest : public SplashSceneTest, public testing::WithParamInterface<Shape> {};
 
-// The dragon follows the height the screen leaves; the cards, the music switch and the
+// The dragon follows the height the screen leaves; the cards, the two switches and the
 // dragon's tap area stay on screen, large, uncovered and apart, the labels readable.
 TEST_P(SplashShapeTest, TheDragonsScaleFollowsTheScreenAndTheFloorsHold) {
   const Shape& shape = GetParam();
@@ -290,7 +331,7 @@ TEST_P(SplashShapeTest, TheDragonsScaleFollowsTheScreenAndTheFloorsHold) {
   harness.RunSeconds(1);
   TestSupport::ExpectButtonsWithinTheFloors(
       {SplashScene::FREE_MODE_BUTTON, SplashScene::SEQUENCE_MODE_BUTTON, SplashScene::PUZZLE_MODE_BUTTON,
-       SplashScene::MUSIC_BUTTON, SplashScene::DRAGON_TAP_AREA},
+       SplashScene::MUSIC_BUTTON, SplashScene::NARRATION_BUTTON, SplashScene::DRAGON_TAP_AREA},
       kSmallestMenuButton);
   // The English labels fit at the size a young reader takes in best.
   TestSupport::ExpectTextsWithinTheFloors(40);

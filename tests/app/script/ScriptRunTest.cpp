@@ -206,11 +206,12 @@ TEST_F(ScriptRunTest, ThePopupDemoReportsItsPopupsAndTheClickBetweenThem) {
           "tap IntroPopupConfirmButton\n"
           "wait popup HeadphonesPopupPanel\n");  // 0.5 s after the introduction closed
   ASSERT_EQ(r.exitCode, 0) << r.errors;
-  // The click sounds before the popup closes, and the report keeps that order.
+  // The introduction reads its title as it opens; the click sounds before the popup
+  // closes, and the report keeps that order.
   EXPECT_THAT(WithoutLog(r.report),
               ElementsAre(R"({"frame":0,"scene":"PopupDemo"})", R"({"frame":0,"popup":"IntroPopupPanel","open":true})",
-                          R"({"frame":61,"input":"tap IntroPopupConfirmButton"})", R"({"frame":62,"sound":"click"})",
-                          R"({"frame":62,"popup":"IntroPopupPanel","open":false})",
+                          R"({"frame":0,"sound":"G02"})", R"({"frame":61,"input":"tap IntroPopupConfirmButton"})",
+                          R"({"frame":62,"sound":"click"})", R"({"frame":62,"popup":"IntroPopupPanel","open":false})",
                           R"({"frame":92,"popup":"HeadphonesPopupPanel","open":true})",
                           R"({"frame":93,"end":true,"store":{}})"));
 }

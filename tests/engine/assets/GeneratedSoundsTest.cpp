@@ -102,8 +102,12 @@ TEST(SpectrumMeasure, LocatesAPureTone) {
 
 TEST(GeneratedSounds, EveryFileIsMono16BitPcmAndAudible) {
   std::vector<fs::path> files;
+  // The narrator's clips are stored small, as IMA ADPCM at 16 kHz, and read through the
+  // app's own loader by their own test; every other sound stays 16-bit PCM.
   for (const auto& entry : fs::recursive_directory_iterator(ROOT))
-    if (entry.path().extension() == ".wav") files.push_back(entry.path());
+    if (entry.path().extension() == ".wav" && entry.path().parent_path().filename() != "narrator" &&
+        entry.path().parent_path().parent_path().filename() != "narrator")
+      files.push_back(entry.path());
   ASSERT_GE(files.size(), 30u + SFX_KEYS.size() + 1u) << "in " << ROOT;
   for (const fs::path& file : files) {
     SCOPED_TRACE(file.string());

@@ -246,6 +246,8 @@ void SequenceModeFixture::Prepare() {
   // The toy hears what the loudspeaker plays, as on a phone.
   Engine::Platform::Configure({.mobile = true, .editor = false, .development = true});
   Engine::Prefs::SetInt(StateControllerScript::SEQUENCE_MODE_TUTORIAL, 1);
+  // The rig's sounds are the signals and the effects; the narrator has tests of its own.
+  StateControllerScript::SetNarrationOn(false);
 }
 
 void SequenceModeFixture::TearDown() {
