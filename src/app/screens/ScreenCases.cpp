@@ -173,6 +173,19 @@ const std::vector<ScreenCase>& ScreenCases() {
        .script = "wait popup HeadphonesPopupPanel\n"},
       {.name = "MainMenuVolume", .scene = splash, .setup = "volume 0.3\n", .script = "wait popup VolumePopupPanel\n"},
       {.name = "MainMenuComingSoon", .scene = splash, .script = roared, .popups = {"ComingSoonPopup"}},
+      // The level menu on each region: a fresh store on the plateau; the desert with
+      // stars, a level open and padlocks; the heathland; all twenty won, on the mountain.
+      {.name = "LevelMenu", .scene = levelMenu, .script = levelsShown},
+      {.name = "LevelMenuDesert",
+       .scene = levelMenu,
+       .store = {{S::MAX_UNLOCKED_LEVEL, 8},
+                 {S::LevelStarKey(4), 3},
+                 {S::LevelStarKey(5), 1},
+                 {S::LevelStarKey(6), 2},
+                 {S::LevelStarKey(7), 3}},
+       .script = levelsShown},
+      {.name = "LevelMenuHeathland", .scene = levelMenu, .store = PuzzleStore(13, 0, 2), .script = levelsShown},
+      {.name = "LevelMenuAllWon", .scene = levelMenu, .store = mixedStars, .script = levelsShown},
       {.name = "QuickStart", .scene = quickStart, .script = "wait 2\n"},
       // The puzzles at a level of each region, with every popup they open: the guided
       // first level's two pages, a start popup, the mission shown again, a level won and
