@@ -117,8 +117,9 @@ const std::vector<ScreenCase>& ScreenCases() {
   const std::string roared = "wait StartRoar\nwait 2.5\n";
   // The menu takes taps and the region's five levels have popped in, 0.3 s apart.
   const std::string levelsShown = "wait StartOpening\nwait 2\n";
-  // Every level won, with one, two or three stars.
-  std::vector<std::pair<std::string, int>> mixedStars{{S::MAX_UNLOCKED_LEVEL, 20}};
+  // Every level won, with one, two or three stars: the last one won unlocks the one
+  // after it, as a win does.
+  std::vector<std::pair<std::string, int>> mixedStars{{S::MAX_UNLOCKED_LEVEL, 21}};
   for (int level = 4; level <= 20; ++level) mixedStars.emplace_back(S::LevelStarKey(level), 1 + level % 3);
   static const std::vector<ScreenCase> cases{
       {.name = "FreeMode", .scene = free, .store = {freeSeen}, .script = "wait LoadComplete\n"},
