@@ -60,7 +60,7 @@ constexpr int kRegionNameSize = 56;
 constexpr int kRegionNameMinSize = 40;
 constexpr Placement kBadge{.position = {340, 0}, .size = {220, 88}};
 // The count stands on the badge's right part, beside its tick.
-constexpr Placement kCompleted{.position = {374, 0}, .size = {130, 70}};
+constexpr Placement kCompleted{.position = {374, 0}, .size = {130, 100}};
 constexpr int kCompletedSize = 56;
 }  // namespace Layout
 

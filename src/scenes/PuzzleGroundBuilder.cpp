@@ -104,7 +104,7 @@ PuzzleGroundBuilder::Result PuzzleGroundBuilder::Build(int level, GameObject* ca
   result.fireCounter = counterObject->AddComponent<PuzzleMode::FireCounterScript>();
   result.fireCounter->fireIcon = AddImage(counterObject, "FireIcon", {.position = {-50, 0}, .size = {96, 96}},
                                           {.sprite = FIRE_ICON, .raycastTarget = true});
-  result.fireCounter->text = AddLabel(counterObject, "Count", {.position = {50, 0}, .size = {100, 100}}, "",
+  result.fireCounter->text = AddLabel(counterObject, "Count", {.position = {50, 0}, .size = {100, 120}}, "",
                                       {.fontSize = 72, .color = Palette::WHITE, .raycastTarget = true});
   return result;
 }

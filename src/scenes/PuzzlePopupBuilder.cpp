@@ -48,7 +48,7 @@ constexpr Vec2 kWonPictureAt{0, 150};
 constexpr Placement kEndStars{.position = {0, 150}, .size = {3 * kStarSpacing, kStarSize}};
 constexpr Placement kGoalImage{.position = {0, -55}, .size = {880, 240}};
 constexpr Placement kGoalHeading{.position = {0, 28}, .size = {800, 56}};
-constexpr Placement kGoalLines{.position = {0, -92}, .size = {860, 140}};
+constexpr Placement kGoalLines{.position = {0, -97}, .size = {860, 150}};
 constexpr Placement kWonSubtitle{.position = {0, -55}, .size = {1000, 200}};
 constexpr float kDoubleButtonX = 170;
 // The lost level: the reason over the dragon's face.

@@ -26,7 +26,7 @@ constexpr Vec2 kCentre{0.5f, 0.5f};
 constexpr Placement kTitle{.anchor = Anchor::TOP, .position = {0, -130}, .size = {1400, 120}, .pivot = kCentre};
 constexpr int kTitleSize = 72;
 constexpr Placement kIsland{.position = {0, -60}, .size = {1320, 740}};
-constexpr Vec2 kNumber{120, 70};
+constexpr Vec2 kNumber{120, 100};
 
 void BuildLevelButton(GameObject* island, int level, Vec2 at) {
   const Vec2 size{LevelMenuScene::LEVEL_BUTTON_SIZE, LevelMenuScene::LEVEL_BUTTON_SIZE};

@@ -6,6 +6,7 @@
 #include "app/script/ScriptRunner.h"
 #include "engine/backend/headless/Harness.h"
 #include "engine/core/Application.h"
+#include "menus/splash/ComingSoonPopupPanelScript.h"
 #include "modes/sequence/TransferFailedPopupPanelScript.h"
 #include "shell/LocalizationManager.h"
 #include "shell/SceneObjectName.h"
@@ -47,6 +48,9 @@ const std::map<std::string, Popup>& Popups() {
        PopupOf<SequenceMode::TransferFailedPopupPanelScript>([](SequenceMode::TransferFailedPopupPanelScript& panel) {
          panel.OpenTransferFailedPopup(TextKeys::POPUP_TRANSFER_FAILED_TITLE, TextKeys::POPUP_TRANSFER_FAILED_MESSAGE);
        })},
+      {"ComingSoonPopup", PopupOf<Splash::ComingSoonPopupPanelScript>([](Splash::ComingSoonPopupPanelScript& panel) {
+         panel.OpenPopup(TextKeys::POPUP_COMING_SOON_TITLE, TextKeys::GAME_MODE, TextKeys::POPUP_COMING_SOON_MESSAGE);
+       })},
   };
   return popups;
 }
@@ -66,6 +70,29 @@ constexpr const char* kProgramOfFour =
     "drag BlockRoar Sequence\nwait 0.3\n"
     "drag BlockFly Sequence\nwait 0.3\n";
 
+// A puzzle program dragged in block by block, `blocks` by their palette names
+// ("Up,Left,AirAttack"), once the board has opened.
+std::string PuzzleProgram(const std::string& blocks) {
+  std::string script = "wait ContainerReady\n";
+  std::size_t start = 0;
+  while (start < blocks.size()) {
+    std::size_t end = blocks.find(',', start);
+    if (end == std::string::npos) end = blocks.size();
+    script += "drag Palette" + blocks.substr(start, end - start) + " Sequence\nwait 0.2\n";
+    start = end + 1;
+  }
+  return script;
+}
+
+// The store of a child at `level`, every level before it won with `stars` (levels from
+// 4 on keep stars).
+std::vector<std::pair<std::string, int>> PuzzleStore(int level, int current, int stars) {
+  std::vector<std::pair<std::string, int>> store{{StateControllerScript::MAX_UNLOCKED_LEVEL, level}};
+  if (current > 0) store.emplace_back(StateControllerScript::CURRENT_LEVEL, current);
+  for (int won = 4; won < level; ++won) store.emplace_back(StateControllerScript::LevelStarKey(won), stars);
+  return store;
+}
+
 }  // namespace
 
 const std::vector<std::string>& ScreenLanguages() {
@@ -81,6 +108,19 @@ const std::vector<ScreenCase>& ScreenCases() {
   const std::string sequence = SceneObjectName::SEQUENCE_MODE_SCENE_NAME;
   const std::pair<std::string, int> freeSeen{S::FREE_MODE_TUTORIAL, 1};
   const std::pair<std::string, int> sequenceSeen{S::SEQUENCE_MODE_TUTORIAL, 1};
+  const std::string splash = SceneObjectName::SPLASH_SCENE_NAME;
+  const std::string levelMenu = SceneObjectName::PUZZLE_LEVEL_SCENE_NAME;
+  const std::string quickStart = "PuzzleQuickStart";
+  const std::string small = SceneObjectName::PUZZLE_MODE_SMALL_SCENE_NAME;
+  const std::string large = SceneObjectName::PUZZLE_MODE_SCENE_NAME;
+  // The dragon's first roar is over, 2.4 s after it began.
+  const std::string roared = "wait StartRoar\nwait 2.5\n";
+  // The menu takes taps and the region's five levels have popped in, 0.3 s apart.
+  const std::string levelsShown = "wait StartOpening\nwait 2\n";
+  // Every level won, with one, two or three stars: the last one won unlocks the one
+  // after it, as a win does.
+  std::vector<std::pair<std::string, int>> mixedStars{{S::MAX_UNLOCKED_LEVEL, 21}};
+  for (int level = 4; level <= 20; ++level) mixedStars.emplace_back(S::LevelStarKey(level), 1 + level % 3);
   static const std::vector<ScreenCase> cases{
       {.name = "FreeMode", .scene = free, .store = {freeSeen}, .script = "wait LoadComplete\n"},
       // The other tabs' buttons; the reactions with one held, so that the line names
@@ -125,6 +165,66 @@ const std::vector<ScreenCase>& ScreenCases() {
        .store = {sequenceSeen},
        .script = "wait ContainerReady\n",
        .popups = {"VolumePopup"}},
+      // The main menu: its first visit's checks passed and the dragon's first roar over;
+      // the warnings of a first visit; the notice for an activity not there yet.
+      {.name = "MainMenu", .scene = splash, .script = roared},
+      {.name = "MainMenuHeadphones",
+       .scene = splash,
+       .setup = "headphones in\n",
+       .script = "wait popup HeadphonesPopupPanel\n"},
+      {.name = "MainMenuVolume", .scene = splash, .setup = "volume 0.3\n", .script = "wait popup VolumePopupPanel\n"},
+      {.name = "MainMenuComingSoon", .scene = splash, .script = roared, .popups = {"ComingSoonPopup"}},
+      // The level menu on each region: a fresh store on the plateau; the desert with
+      // stars, a level open and padlocks; the heathland; all twenty won, on the mountain.
+      {.name = "LevelMenu", .scene = levelMenu, .script = levelsShown},
+      {.name = "LevelMenuDesert",
+       .scene = levelMenu,
+       .store = {{S::MAX_UNLOCKED_LEVEL, 8},
+                 {S::LevelStarKey(4), 3},
+                 {S::LevelStarKey(5), 1},
+                 {S::LevelStarKey(6), 2},
+                 {S::LevelStarKey(7), 3}},
+       .script = levelsShown},
+      {.name = "LevelMenuHeathland", .scene = levelMenu, .store = PuzzleStore(13, 0, 2), .script = levelsShown},
+      {.name = "LevelMenuAllWon", .scene = levelMenu, .store = mixedStars, .script = levelsShown},
+      {.name = "QuickStart", .scene = quickStart, .script = "wait 2\n"},
+      // The puzzles at a level of each region, with every popup they open: the guided
+      // first level's two pages, a start popup, the mission shown again, a level won and
+      // one lost; and the fallback level of an empty store.
+      {.name = "PuzzleLevel1Tutorial", .scene = small, .store = PuzzleStore(1, 1, 0), .script = "wait 0.5\n"},
+      {.name = "PuzzleLevel3",
+       .scene = small,
+       .store = PuzzleStore(3, 3, 0),
+       .script = "wait 0.3\ntap PopupConfirm\nwait ContainerReady\n"},
+      {.name = "PuzzleLevel6SecondPage",
+       .scene = small,
+       .store = PuzzleStore(6, 6, 2),
+       .script = "wait 0.3\ntap PopupConfirm\nwait 0.5\n"},
+      {.name = "PuzzleLevel7Running",
+       .scene = small,
+       .store = PuzzleStore(7, 7, 2),
+       .script = PuzzleProgram("Right,Up,Left,Up,Left,Up,Right,AirAttack") + "tap PlayButton\nwait 3\n"},
+      {.name = "PuzzleLevel9Lost",
+       .scene = small,
+       .store = PuzzleStore(9, 9, 2),
+       .script = PuzzleProgram("Up") + "tap PlayButton\nwait LevelLost\nwait popup EndLevelPopupPanel\n"},
+      {.name = "PuzzleLevel11Mission",
+       .scene = large,
+       .store = PuzzleStore(11, 11, 2),
+       .script = "wait 0.3\ntap PopupConfirm\nwait ContainerReady\ntap "
+                 "TutorialButton\nwait popup TutorialPopupPanel\n"},
+      {.name = "PuzzleLevel12Won",
+       .scene = large,
+       .store = PuzzleStore(12, 12, 2),
+       .script = PuzzleProgram("Up,Left,Up,Up,Right,AirAttack,Right,AirAttack") +
+                 "tap PlayButton\nwait LevelWin\nwait popup EndLevelPopupPanel\n"},
+      {.name = "PuzzleLevel16Start", .scene = large, .store = PuzzleStore(16, 16, 2), .script = "wait 0.5\n"},
+      {.name = "PuzzleLevel19Running",
+       .scene = large,
+       .store = PuzzleStore(19, 19, 2),
+       .script = PuzzleProgram("Up,Up,Right,AirAttack,Left,Up,Left,AirAttack,Up,Left,Left,AirAttack,Left,AirAttack") +
+                 "tap PlayButton\nwait 4\n"},
+      {.name = "PuzzleFallbackLevel", .scene = large, .script = "wait ContainerReady\n"},
   };
   return cases;
 }
@@ -146,6 +246,7 @@ void RunScreenCase(const ScreenCase& screenCase, const ScreenShape& shape, const
   std::string script = "screen " + std::to_string(shape.width) + "x" + std::to_string(shape.height) + "\n" +
                        "language " + language + "\n";
   for (const auto& [key, value] : screenCase.store) script += "store " + key + " " + std::to_string(value) + "\n";
+  script += screenCase.setup;
   script += "scene " + screenCase.scene + "\n" + screenCase.script + "wait " + std::to_string(kSettleSeconds) + "\n";
 
   const auto atEnd = [&] {

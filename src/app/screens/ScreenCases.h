@@ -40,6 +40,8 @@ struct ScreenCase {
   std::string name;  // "SequenceModeTransfer"
   std::string scene;
   std::vector<std::pair<std::string, int>> store{};
+  // Further set-up lines of the script, before the scene (`headphones in`, `volume 0.3`).
+  std::string setup{};
   // Script commands run after the scene has been loaded, ending when its opening is over
   // (`wait LoadComplete`) or the state is reached; every state then settles for a second.
   std::string script{};

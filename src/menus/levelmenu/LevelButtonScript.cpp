@@ -52,6 +52,9 @@ void LevelButtonScript::Start() {
     if (button && e.name == NUMBER_APPEAR_EVENT) button->OnAppearNumberEvent();
   });
   numberText->text = Name();
+  // Until its number has shown (a padlock, or its level), the button takes no finger:
+  // the levels of the regions out of sight have not shown theirs.
+  figure.raycastTarget = false;
   // The number shows only at its moment of the appearance.
   numberTextFader->FadeOutImmediately();
   if (level != GameControllerScript::GetFirstLevelByRegion(LevelMenuLinks::Strip().CurrentRegion) || IsLocked())
@@ -89,6 +92,7 @@ void LevelButtonScript::OnNumberAppear(int index) {
 }
 
 void LevelButtonScript::OnAppearNumberEvent() {
+  Skeleton().raycastTarget = true;
   if (IsLocked()) {
     isButtonEnabled = false;
     Skeleton().SetAttachment(LOCK_SLOT, LOCK_SLOT);
