@@ -2,7 +2,7 @@
 
 namespace Engine::Sdl {
 
-std::unique_ptr<AudioDevice> AudioDevice::Open(std::string& error) {
+std::unique_ptr<AudioDevice> AudioDevice::Open(std::string& error, int bufferFrames) {
   if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
     error = SDL_GetError();
     return nullptr;
@@ -13,7 +13,7 @@ std::unique_ptr<AudioDevice> AudioDevice::Open(std::string& error) {
   want.freq = kSampleRate;
   want.format = AUDIO_S16SYS;
   want.channels = kChannels;
-  want.samples = kBufferFrames;
+  want.samples = static_cast<Uint16>(bufferFrames);
   want.callback = &AudioDevice::Callback;
   want.userdata = device.get();
   SDL_AudioSpec have{};
