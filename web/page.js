@@ -3,8 +3,10 @@
 Module.tarnvalePage = (function () {
   var syncing = false;
   var again = false;
+  var owned = true;
 
   function sync() {
+    if (!owned) return;
     if (syncing) {
       again = true;
       return;
@@ -47,20 +49,63 @@ Module.tarnvalePage = (function () {
   }
   document.addEventListener('pointerup', fillScreen, true);
 
+  // One tab of the page at a time owns what it keeps: each tab has a copy of the kept
+  // folder of its own, and a second tab writing its copy would undo the first one's
+  // progress. The lock is the browser's and goes with the tab. A reload's new page may
+  // ask before the old one has let go, so it asks a few times before it gives up.
+  var LOCK = 'tarnvale-kept-folder';
+  function takeLock(then) {
+    var answered = false;
+    function answer(taken) {
+      if (answered) return;
+      answered = true;
+      then(taken);
+    }
+    if (typeof navigator === 'undefined' || !navigator.locks) {
+      answer(true);
+      return;
+    }
+    var tries = 0;
+    function attempt() {
+      navigator.locks.request(LOCK, {ifAvailable: true}, function (lock) {
+        if (!lock) {
+          if (++tries < 4) setTimeout(attempt, 250);
+          else answer(false);
+          return null;
+        }
+        setTimeout(function () { answer(true); }, 0);
+        // Held while the tab lives.
+        return new Promise(function () {});
+      }).catch(function (error) {
+        console.log('Store: the page could not take its lock (' + error + '); it saves as the only copy');
+        answer(true);
+      });
+    }
+    attempt();
+  }
+
+  function mount(folder, ready) {
+    FS.mkdir(folder);
+    if (typeof indexedDB === 'undefined') {
+      console.log('Store: this browser has no IndexedDB; progress lasts for this visit only');
+      ready();
+      return;
+    }
+    FS.mount(IDBFS, {}, folder);
+    FS.syncfs(true, function (error) {
+      if (error) console.log('Store: what was kept could not be read from IndexedDB (' + error + ')');
+      ready();
+    });
+  }
+
   return {
     mountKeptFolder: function (folder, ready) {
-      FS.mkdir(folder);
-      if (typeof indexedDB === 'undefined') {
-        console.log('Store: this browser has no IndexedDB; progress lasts for this visit only');
-        ready();
-        return;
-      }
-      FS.mount(IDBFS, {}, folder);
-      FS.syncfs(true, function (error) {
-        if (error) console.log('Store: what was kept could not be read from IndexedDB (' + error + ')');
-        ready();
+      takeLock(function (taken) {
+        owned = taken;
+        mount(folder, ready);
       });
     },
+    ownsKeptFolder: function () { return owned; },
     syncKeptFolder: sync,
     // The app has quit (the back button): a page cannot close its tab, so it offers to
     // start again.

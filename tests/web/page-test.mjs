@@ -7,8 +7,11 @@
 //  - the audio context waits for a gesture, and a tap (a touch, no mouse) starts it;
 //  - in Free Mode, the tap on the introduction's confirm button closes it, and holding the
 //    up arrow sends signal 01: its two tones reach the page's audio output;
+//  - a second tab of the page shows the progress but saves nothing, and the first one
+//    keeps saving;
 //  - the progress is kept: after a reload, and after the browser is closed and started
 //    again on the same profile, the introduction does not open again;
+//  - the language is the browser's: started again in Italian, Free Mode's title is;
 //  - once loaded, the page starts without its server (the service worker).
 // The page is read through the DevTools protocol's Runtime.evaluate with userGesture
 // false: puppeteer's own page.evaluate counts as a user gesture, which would unlock the
@@ -56,8 +59,8 @@ function chromium() {
   return execFileSync('sh', ['-c', 'command -v chromium'], {encoding: 'utf8'}).trim();
 }
 
-async function startBrowser(profile) {
-  const flags = ['--headless=new', '--enable-unsafe-swiftshader', '--disable-background-networking',
+async function startBrowser(profile, language = 'en-US') {
+  const flags = [`--lang=${language}`, `--accept-lang=${language}`, '--headless=new', '--enable-unsafe-swiftshader', '--disable-background-networking',
                  '--disable-component-update', '--disable-sync', '--no-first-run', `--user-data-dir=${profile}`];
   // Chromium's own autoplay policy stands: an audio context starts only once the user has
   // done something with the page. (The switch's "user-gesture-required" would let it
@@ -136,8 +139,8 @@ class PageDriver {
     page.on('pageerror', (error) => this.log.push(`page error: ${error.message}`));
   }
 
-  static async open(browser) {
-    const page = (await browser.pages())[0] || (await browser.newPage());
+  static async open(browser, {newTab = false} = {}) {
+    const page = (!newTab && (await browser.pages())[0]) || (await browser.newPage());
     await page.setViewport(VIEWPORT);
     await page.evaluateOnNewDocument(audioTap);
     const cdp = await page.createCDPSession();
@@ -195,6 +198,9 @@ class PageDriver {
   store(key) {
     return this.read(`Module.ccall('tarnvale_probe_store', 'number', ['string', 'number'], [${JSON.stringify(key)}, -1])`);
   }
+  text(name) { return this.read(`Module.ccall('tarnvale_probe_text', 'string', ['string'], [${JSON.stringify(name)}])`); }
+  // The store's word that another copy of the app owns it.
+  secondCopy() { return this.log.some((line) => line.includes('another running copy of the app owns')); }
   audioState() { return this.read('window.__audioTap.context ? window.__audioTap.context.state : "none"'); }
 
   async tap(point) {
@@ -280,10 +286,25 @@ try {
         'holding the up arrow plays signal 01: its two tones reach the audio output',
         `power ${low.toExponential(2)} and ${high.toExponential(2)}, other signals' tones at most ${loudest.toExponential(2)}`);
 
-  // A reload keeps the progress: the introduction does not open again.
+  // A second tab: it reads what the first one kept, and leaves the saving to it.
+  const second = await PageDriver.open(browser, {newTab: true});
+  await second.goto(`${base}index.html?scene=FreeMode`);
+  await introStaysClosed(second, 'a second tab shows the progress kept by the first');
+  check(second.secondCopy() && !page.secondCopy(), 'the second tab saves nothing; the first one owns the store',
+        `second tab: ${second.secondCopy()}, first tab: ${page.secondCopy()}`);
+  check(await second.read('Module.tarnvalePage.ownsKeptFolder()') === false &&
+            await page.read('Module.tarnvalePage.ownsKeptFolder()') === true,
+        'only the first tab writes the kept folder to IndexedDB');
+  await second.page.close();
+
+  // A reload keeps the progress: the introduction does not open again, and the reloaded
+  // page owns the store again.
+  page.log = [];
   await page.page.reload({waitUntil: 'load'});
   await page.waitFor('the first frame', 'Module.calledRun && Module._tarnvale_probe_frames() > 0');
   await introStaysClosed(page, 'after a reload the introduction does not open again');
+  check(!page.secondCopy() && await page.read('Module.tarnvalePage.ownsKeptFolder()'),
+        'the reloaded page owns the store', page.log.filter((line) => line.startsWith('Store:')).join(' | '));
 
   // Offline: with the server gone, the service worker serves the page.
   await page.waitFor('the service worker', 'navigator.serviceWorker.controller !== null', 10);
@@ -295,13 +316,16 @@ try {
   });
   if (offlineMs !== null) check(true, `without its server the page starts from the service worker (${offlineMs} ms)`);
 
-  // A closed browser started again on the same profile finds the progress.
+  // A closed browser started again on the same profile finds the progress; set to
+  // Italian, the app speaks it.
   await browser.close();
   server = await serve(pageFolder, port);
-  browser = await startBrowser(profile);
+  browser = await startBrowser(profile, 'it-IT');
   page = await PageDriver.open(browser);
   await page.goto(`${base}index.html?scene=FreeMode`);
   await introStaysClosed(page, 'after the browser is started again the introduction does not open again');
+  const title = await page.text('Title');
+  check(title === 'MODALITÀ LIBERA', "in a browser set to Italian, Free Mode's title is Italian", title);
 } catch (error) {
   check(false, 'the page test ran to its end', error.stack || String(error));
 } finally {

@@ -1,6 +1,6 @@
 // PageProbe: what a test of the page (or a developer at the browser's console) can ask
 // the running app, through Module.ccall: where an object can be pressed, whether it is
-// active, what the store holds, how many frames have run. It only reads; every press a
+// active, what it reads, what the store holds, how many frames have run. It only reads; every press a
 // test makes goes through the browser's own input, as a child's finger does.
 #include <emscripten.h>
 
@@ -12,6 +12,7 @@
 #include "engine/core/Time.h"
 #include "engine/device/Screen.h"
 #include "engine/storage/Prefs.h"
+#include "engine/ui/Text.h"
 
 extern "C" {
 
@@ -32,6 +33,15 @@ EMSCRIPTEN_KEEPALIVE const char* tarnvale_probe_press_point(const char* name) {
 EMSCRIPTEN_KEEPALIVE int tarnvale_probe_active(const char* name) {
   const Engine::GameObject* object = Engine::GameObject::Find(name);
   return object && object->ActiveInHierarchy() ? 1 : 0;
+}
+
+// The text as drawn by the object's Text, or its first active child's; "" when none has one.
+EMSCRIPTEN_KEEPALIVE const char* tarnvale_probe_text(const char* name) {
+  static std::string answer;
+  answer.clear();
+  if (Engine::GameObject* object = Engine::GameObject::Find(name))
+    if (auto* text = object->GetComponentInChildren<Engine::Text>()) answer = text->DisplayedText();
+  return answer.c_str();
 }
 
 EMSCRIPTEN_KEEPALIVE int tarnvale_probe_store(const char* key, int fallback) {

@@ -4,10 +4,12 @@
 
 #include <filesystem>
 #include <stdexcept>
+#include <utility>
 
 #include "engine/PlatformServices.h"
 #include "engine/backend/sdl/TtfTextMeasurer.h"
 #include "engine/backend/web/KeptStore.h"
+#include "engine/backend/web/PageStoreFiles.h"
 #include "engine/backend/web/WebDevice.h"
 #include "engine/backend/web/WebPage.h"
 #include "engine/core/Application.h"
@@ -21,6 +23,7 @@
 #include "engine/storage/FileStore.h"
 #include "engine/storage/MemoryStore.h"
 #include "engine/storage/Prefs.h"
+#include "engine/storage/StoreFileSystem.h"
 
 namespace Engine::Web {
 namespace {
@@ -53,7 +56,8 @@ std::shared_ptr<Store> KeptProgress(const std::string& dataFolderName) {
   // The store of an earlier install lets go of the file before the new one takes it.
   Prefs::Install(nullptr);
   const std::filesystem::path file = std::filesystem::path(WebApp::kKeptFolder) / dataFolderName / "progress.store";
-  return std::make_shared<KeptStore>(FileStore::Owned(file), [] { WebPage::SyncKeptFolder(); });
+  auto files = std::make_shared<PageStoreFiles>(StoreFileSystem::Posix(), WebPage::OwnsKeptFolder());
+  return std::make_shared<KeptStore>(FileStore::Owned(file, std::move(files)), [] { WebPage::SyncKeptFolder(); });
 }
 
 // The page's one app: the browser calls into it from its event loop until the page goes.

@@ -17,6 +17,7 @@ EM_JS(void, JsMountKeptFolder, (const char* folder, Ready ready, void* arg), {
   Module.tarnvalePage.mountKeptFolder(
       UTF8ToString(folder), function() { dynCall("vi", ready, [arg]); });
 });
+EM_JS(int, JsOwnsKeptFolder, (), { return Module.tarnvalePage.ownsKeptFolder() ? 1 : 0; });
 EM_JS(void, JsSyncKeptFolder, (), { Module.tarnvalePage.syncKeptFolder(); });
 EM_JS(char*, JsBrowserLanguage, (), {
   var language = (typeof navigator != "undefined" && navigator.language) || "";
@@ -44,6 +45,7 @@ std::string Take(char* text) {
 void MountKeptFolder(const std::string& folder, void (*ready)(void*), void* arg) {
   JsMountKeptFolder(folder.c_str(), ready, arg);
 }
+bool OwnsKeptFolder() { return JsOwnsKeptFolder() != 0; }
 void SyncKeptFolder() { JsSyncKeptFolder(); }
 std::string BrowserLanguage() { return Take(JsBrowserLanguage()); }
 std::string QueryValue(const std::string& name) { return Take(JsQueryValue(name.c_str())); }
