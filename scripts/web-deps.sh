@@ -4,10 +4,13 @@
 # for reading, miniz for writing PNG), Box2D, GoogleTest and nlohmann-json. Emscripten's
 # own ports of these are download recipes, which cannot work without the internet.
 #
-# The result goes into a folder keyed by the versions, the compiler and this script,
-# so a later run (CI on the same machine, another work tree) reuses it:
+# The result goes into a folder keyed by the versions, the compiler and this script's
+# commands (not its comments), so a later run (CI on the same machine, another work
+# tree) reuses it:
 #   ${TARNVALE_WEB_DEPS:-${XDG_CACHE_HOME:-~/.cache}/tarnvale-web-deps}/<key>/
-# The last line printed is that folder (the prefix to build against).
+# The last line printed is that folder (the prefix to build against). JOBS=n sets how
+# many compilers each of the builds that run side by side may start (default: one per
+# core).
 #
 # Sources come through apt-get source with a private APT configuration: its deb-src
 # entries are the machine's own deb entries, so no system file changes. Where the index
@@ -29,7 +32,7 @@ PACKAGES=(
 )
 
 emcc_version=$(emcc --version | head -1)
-key=$( (printf '%s\n' "${PACKAGES[@]}" "$emcc_version"; cat "$0") | sha256sum | cut -c1-16)
+key=$( (printf '%s\n' "${PACKAGES[@]}" "$emcc_version"; grep -v '^[[:space:]]*#' "$0") | sha256sum | cut -c1-16)
 base=${TARNVALE_WEB_DEPS:-${XDG_CACHE_HOME:-$HOME/.cache}/tarnvale-web-deps}
 prefix=$base/$key
 if [ -f "$prefix/.complete" ]; then
@@ -101,7 +104,7 @@ done
 # search path.
 export NODE_PATH=${NODE_PATH:+$NODE_PATH:}/usr/share/nodejs
 export CFLAGS="-O2" CXXFLAGS="-O2 -fexceptions" LDFLAGS="-fexceptions"
-jobs=$(nproc)
+jobs=${JOBS:-$(nproc)}
 cmake_build() {
   local name=$1
   shift

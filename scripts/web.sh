@@ -11,7 +11,8 @@
 # It installs what is missing (Debian's emscripten and chromium, puppeteer-core from npm
 # for the browser test), builds the libraries once from Debian's sources
 # (scripts/web-deps.sh, kept in a cache folder) and the placeholder sounds with the host's
-# generator (the debug preset).
+# generator (the debug preset). JOBS=n sets how many compilers run at once (default: one
+# per core).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -25,7 +26,7 @@ case "$mode" in
 esac
 
 bash scripts/setup.sh --web
-jobs=$(nproc)
+jobs=${JOBS:-$(nproc)}
 # Emscripten's optimising link steps run Debian's acorn, outside node's own search path.
 export NODE_PATH=${NODE_PATH:+$NODE_PATH:}/usr/share/nodejs
 
@@ -33,7 +34,7 @@ export NODE_PATH=${NODE_PATH:+$NODE_PATH:}/usr/share/nodejs
 cmake --preset debug > /dev/null
 cmake --build --preset debug -j "$jobs" --target tarnvale_generated_assets
 
-TARNVALE_WEB_PREFIX=$(bash scripts/web-deps.sh | tail -1)
+TARNVALE_WEB_PREFIX=$(JOBS=$jobs bash scripts/web-deps.sh | tail -1)
 export TARNVALE_WEB_PREFIX
 cmake --preset web > /dev/null
 if [ "$mode" = "--test" ]; then
@@ -54,7 +55,7 @@ sizes
 case "$mode" in
   --test)
     ctest --preset web -j "$jobs"
-    (cd tests/web && PUPPETEER_SKIP_DOWNLOAD=1 npm install --no-audit --no-fund --silent)
+    (cd tests/web && PUPPETEER_SKIP_DOWNLOAD=1 npm install --prefer-offline --no-audit --no-fund --silent)
     node tests/web/page-test.mjs "$page"
     ;;
   --serve)

@@ -44,13 +44,15 @@ const OTHER_TONES = [4150, 8300];
 
 let passed = 0;
 let failed = 0;
+const began = Date.now();
 function check(ok, what, detail = '') {
+  const at = `[${((Date.now() - began) / 1000).toFixed(1)} s]`;
   if (ok) {
     passed++;
-    console.log(`ok   ${what}`);
+    console.log(`ok   ${what} ${at}`);
   } else {
     failed++;
-    console.log(`FAIL ${what}${detail ? ': ' + detail : ''}`);
+    console.log(`FAIL ${what}${detail ? ': ' + detail : ''} ${at}`);
   }
   return ok;
 }
