@@ -40,6 +40,8 @@ const VIEWPORT = {width: 1024, height: 768, deviceScaleFactor: 2, hasTouch: true
 // Signal 01 (forward) is the placeholders' 3300 Hz and 5870 Hz; 4150 Hz and 8300 Hz are
 // tones of other signals that must not sound now.
 const SIGNAL_01 = [3300, 5870];
+// The page's audio buffer (WebApp::kAudioBufferFrames).
+const AUDIO_BUFFER_FRAMES = 8192;
 const OTHER_TONES = [4150, 8300];
 
 let passed = 0;
@@ -73,17 +75,37 @@ async function startBrowser(profile, language = 'en-US') {
 }
 
 // Wraps the page's audio node before any script of the page runs: what the app's audio
-// callback writes into each output buffer is measured (peak) and, while recording, kept.
+// callback writes into each output buffer is measured (peak) and, while recording, kept;
+// and what the audio output really plays, on the audio thread, is kept too (a recorder
+// worklet behind the node): where the page's main thread was late for a buffer, the
+// browser plays its last one again.
 function audioTap() {
-  const tap = {nodes: 0, buffers: 0, loudBuffers: 0, recording: null, sampleRate: 0, context: null};
+  const tap = {nodes: 0, buffers: 0, loudBuffers: 0, recording: null, sampleRate: 0, context: null, played: null};
   window.__audioTap = tap;
+  const RECORDER = `registerProcessor('tap-recorder', class extends AudioWorkletProcessor {
+    constructor() { super(); this.on = false; this.port.onmessage = (event) => { this.on = event.data; }; }
+    process(inputs) {
+      if (this.on && inputs[0][0]) this.port.postMessage(inputs[0][0].slice());
+      return true;
+    }
+  });`;
   const create = BaseAudioContext.prototype.createScriptProcessor;
   const handlerProperty = Object.getOwnPropertyDescriptor(ScriptProcessorNode.prototype, 'onaudioprocess');
   BaseAudioContext.prototype.createScriptProcessor = function(...rest) {
     const node = create.apply(this, rest);
+    const context = this;
     tap.nodes++;
     tap.sampleRate = this.sampleRate;
     tap.context = this;
+    tap.recorder = context.audioWorklet.addModule(URL.createObjectURL(new Blob([RECORDER], {type: 'text/javascript'})))
+        .then(() => {
+          const recorder = new AudioWorkletNode(context, 'tap-recorder');
+          recorder.port.onmessage = (event) => { if (tap.played) tap.played.push(event.data); };
+          node.connect(recorder);
+          // Pulled by the output so that it runs; it writes nothing into it.
+          recorder.connect(context.destination);
+          return recorder;
+        });
     let handler = null;
     Object.defineProperty(node, 'onaudioprocess', {
       get() { return handler; },
@@ -102,6 +124,31 @@ function audioTap() {
       },
     });
     return node;
+  };
+  tap.recordPlayed = async (on) => {
+    const recorder = await tap.recorder;
+    if (on) tap.played = [];
+    recorder.port.postMessage(on);
+    return true;
+  };
+  // Stretches of what was played that the output had already played once, a buffer of
+  // the node (or two) before: each is a buffer the main thread did not fill in time.
+  // Windows of 512 samples; silent ones do not count.
+  tap.replayedWindows = (bufferFrames) => {
+    const all = [];
+    for (const chunk of tap.played || []) for (const v of chunk) all.push(v);
+    let replayed = 0;
+    for (const lag of [bufferFrames, 2 * bufferFrames]) {
+      for (let i = lag; i + 512 <= all.length; i += 512) {
+        let same = true, energy = 0;
+        for (let j = 0; j < 512 && same; j++) {
+          energy += Math.abs(all[i + j]);
+          same = all[i + j] === all[i + j - lag];
+        }
+        if (same && energy > 1) replayed++;
+      }
+    }
+    return {samples: all.length, replayed};
   };
   // Goertzel power of each frequency over what was recorded, per sample.
   tap.tonePower = (frequencies) => {
@@ -273,15 +320,25 @@ try {
   const up = await page.waitPressable('ActionUp');
   check(await page.store('FreeModeTutorial') === 1, 'closing the introduction is kept in the store');
 
-  // Hold the up arrow: signal 01 goes out through the loudspeaker.
-  await page.read('window.__audioTap.recording = [], true');
+  // Hold the up arrow: signal 01 goes out through the loudspeaker. 0.1 s into the hold
+  // the page's main thread is held up for 0.1 s (as by a slow frame): the audio buffer
+  // must carry the output over it.
+  await page.read('window.__audioTap.recording = [], window.__audioTap.recordPlayed(true)');
   await page.page.touchscreen.touchStart(up.x, up.y);
-  await page.read('new Promise((done) => setTimeout(done, 750))');
+  await page.read('new Promise((done) => setTimeout(done, 100))');
+  await page.read('(() => { const end = performance.now() + 100; while (performance.now() < end); return true; })()');
+  await page.read('new Promise((done) => setTimeout(done, 550))');
+  // What was played so far; the screenshot that follows holds the page up by itself.
+  await page.read('window.__audioTap.recordPlayed(false)');
+  const played = await page.read(`window.__audioTap.replayedWindows(${AUDIO_BUFFER_FRAMES})`);
   await page.screen(shots && join(shots, 'free-mode.png'));
   await page.read('new Promise((done) => setTimeout(done, 450))');
   const [low, high, ...others] = await page.read(`window.__audioTap.tonePower(${JSON.stringify([...SIGNAL_01, ...OTHER_TONES])})`);
   await page.page.touchscreen.touchEnd();
   await page.read('window.__audioTap.recording = null, true');
+  check(played.samples > 0.5 * 48000 && played.replayed === 0,
+        'a 100 ms hold-up of the main thread during the signal starves no audio buffer',
+        `${played.samples} samples played, ${played.replayed} windows of 512 played twice`);
   const loudest = Math.max(...others);
   check(await page.read('window.__audioTap.loudBuffers') > 0, 'sound reaches the audio output');
   check(low > 1e-4 && high > 1e-4 && low > 20 * loudest && high > 20 * loudest,
@@ -310,8 +367,9 @@ try {
 
   // Offline: with the server gone, the service worker serves the page.
   await page.waitFor('the service worker', 'navigator.serviceWorker.controller !== null', 10);
-  await new Promise((done) => server.close(done));
-  server.closeAllConnections?.();
+  const closed = new Promise((done) => server.close(done));
+  server.closeAllConnections();
+  await closed;
   const offlineMs = await page.goto(`${base}index.html?scene=FreeMode`).catch((error) => {
     check(false, 'without its server the page starts from the service worker', error.message);
     return null;
