@@ -36,7 +36,14 @@ cmake --build --preset debug -j "$jobs" --target tarnvale_generated_assets
 
 TARNVALE_WEB_PREFIX=$(JOBS=$jobs bash scripts/web-deps.sh | tail -1)
 export TARNVALE_WEB_PREFIX
-cmake --preset web > /dev/null
+# Libraries in another folder (other versions, another compiler) need a configure from
+# nothing: CMake keeps where it found each package.
+fresh=()
+if [ -f build/web/CMakeCache.txt ] &&
+  ! grep -qxE "CMAKE_PREFIX_PATH:[A-Z]*=$TARNVALE_WEB_PREFIX" build/web/CMakeCache.txt; then
+  fresh=(--fresh)
+fi
+cmake --preset web "${fresh[@]}" > /dev/null
 if [ "$mode" = "--test" ]; then
   cmake --build --preset web -j "$jobs"
 else
