@@ -41,7 +41,7 @@ const VIEWPORT = {width: 1024, height: 768, deviceScaleFactor: 2, hasTouch: true
 // tones of other signals that must not sound now.
 const SIGNAL_01 = [3300, 5870];
 // The page's audio buffer (WebApp::kAudioBufferFrames).
-const AUDIO_BUFFER_FRAMES = 8192;
+const AUDIO_BUFFER_FRAMES = 16384;
 const OTHER_TONES = [4150, 8300];
 
 let passed = 0;
@@ -320,30 +320,37 @@ try {
   const up = await page.waitPressable('ActionUp');
   check(await page.store('FreeModeTutorial') === 1, 'closing the introduction is kept in the store');
 
-  // Hold the up arrow: signal 01 goes out through the loudspeaker. 0.1 s into the hold
-  // the page's main thread is held up for 0.1 s (as by a slow frame): the audio buffer
-  // must carry the output over it.
-  await page.read('window.__audioTap.recording = [], window.__audioTap.recordPlayed(true)');
+  // Hold the up arrow: signal 01 goes out through the loudspeaker.
+  await page.read('window.__audioTap.recording = [], true');
   await page.page.touchscreen.touchStart(up.x, up.y);
-  await page.read('new Promise((done) => setTimeout(done, 100))');
-  await page.read('(() => { const end = performance.now() + 100; while (performance.now() < end); return true; })()');
-  await page.read('new Promise((done) => setTimeout(done, 550))');
-  // What was played so far; the screenshot that follows holds the page up by itself.
-  await page.read('window.__audioTap.recordPlayed(false)');
-  const played = await page.read(`window.__audioTap.replayedWindows(${AUDIO_BUFFER_FRAMES})`);
+  await page.read('new Promise((done) => setTimeout(done, 750))');
   await page.screen(shots && join(shots, 'free-mode.png'));
   await page.read('new Promise((done) => setTimeout(done, 450))');
   const [low, high, ...others] = await page.read(`window.__audioTap.tonePower(${JSON.stringify([...SIGNAL_01, ...OTHER_TONES])})`);
   await page.page.touchscreen.touchEnd();
   await page.read('window.__audioTap.recording = null, true');
-  check(played.samples > 0.5 * 48000 && played.replayed === 0,
-        'a 100 ms hold-up of the main thread during the signal starves no audio buffer',
-        `${played.samples} samples played, ${played.replayed} windows of 512 played twice`);
   const loudest = Math.max(...others);
   check(await page.read('window.__audioTap.loudBuffers') > 0, 'sound reaches the audio output');
   check(low > 1e-4 && high > 1e-4 && low > 20 * loudest && high > 20 * loudest,
         'holding the up arrow plays signal 01: its two tones reach the audio output',
         `power ${low.toExponential(2)} and ${high.toExponential(2)}, other signals' tones at most ${loudest.toExponential(2)}`);
+
+  // Again, and 0.1 s into the hold the page's main thread is held up for 0.1 s (as by a
+  // slow frame): the audio buffer must carry the output over it. What the output played
+  // is read over three buffers' time after the hold-up, by when a starved buffer would have
+  // been played.
+  await page.read('new Promise((done) => setTimeout(done, 500))');
+  await page.read('window.__audioTap.recordPlayed(true)');
+  await page.page.touchscreen.touchStart(up.x, up.y);
+  await page.read('new Promise((done) => setTimeout(done, 100))');
+  await page.read('(() => { const end = performance.now() + 100; while (performance.now() < end); return true; })()');
+  await page.read(`new Promise((done) => setTimeout(done, ${Math.ceil(3 * AUDIO_BUFFER_FRAMES / 48)}))`);
+  await page.read('window.__audioTap.recordPlayed(false)');
+  await page.page.touchscreen.touchEnd();
+  const played = await page.read(`window.__audioTap.replayedWindows(${AUDIO_BUFFER_FRAMES})`);
+  check(played.samples > 48000 && played.replayed === 0,
+        'a 100 ms hold-up of the main thread during the signal starves no audio buffer',
+        `${played.samples} samples played, ${played.replayed} windows of 512 played twice`);
 
   // A second tab: it reads what the first one kept, and leaves the saving to it.
   const second = await PageDriver.open(browser, {newTab: true});

@@ -35,9 +35,11 @@ namespace Engine::Web {
 
 class WebApp {
  public:
-  // 8192 frames at 48 kHz: 171 ms, more than a 100 ms frame with room to spare; a power
-  // of two, as the browser's audio node asks.
-  static constexpr int kAudioBufferFrames = 8192;
+  // 16384 frames at 48 kHz: 341 ms, the longest the browser's audio node takes (a power
+  // of two). Half of it (8192, 171 ms) still let a 100 ms hold-up starve a buffer now and
+  // then where the frames themselves take 50 to 100 ms (a slow device, software drawing);
+  // the price is that a press sounds about a third of a second later.
+  static constexpr int kAudioBufferFrames = 16384;
   // Where the page keeps what lasts between visits, and where it packs the fonts.
   static constexpr const char* kKeptFolder = "/kept";
   static constexpr const char* kFontFolder = "/fonts";
