@@ -8,8 +8,12 @@ set -euo pipefail
 PACKAGES=(
   cmake ninja-build g++ clang libclang-rt-14-dev clang-format
   libgtest-dev libgmock-dev libbenchmark-dev nlohmann-json3-dev
-  libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libfontconfig-dev libbox2d-dev
+  libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libfontconfig-dev libbox2d-dev libpulse-dev
   fonts-sil-andika fonts-dejavu-core librsvg2-bin xvfb xauth python3
+  # The tests' own sound server and its remote control.
+  pulseaudio pulseaudio-utils
+  # Checks of the desktop entry and the metainfo, and the Debian package.
+  desktop-file-utils appstream dpkg-dev file
 )
 if [ "${1:-}" = "--web" ]; then
   PACKAGES+=(emscripten dpkg-dev xz-utils chromium)

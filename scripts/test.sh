@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Builds Tarnvale and runs every test. With --sanitize: the clang build under
-# AddressSanitizer and UndefinedBehaviorSanitizer instead.
+# AddressSanitizer and UndefinedBehaviorSanitizer instead, and then each fuzz target for
+# a short while (TARNVALE_FUZZ_SECONDS each, 20 unless set).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -15,3 +16,6 @@ python3 scripts/check-includes.py
 cmake --preset "$preset" >/dev/null
 cmake --build --preset "$preset" -j "$jobs"
 ctest --preset "$preset" -j "$jobs"
+if [ "$preset" = sanitize ]; then
+  bash scripts/fuzz.sh "${TARNVALE_FUZZ_SECONDS:-20}"
+fi

@@ -19,7 +19,8 @@
 - coming-soon: the picture of the coming-soon notice, a gift that is about to open.
 
 Pictures: music-on and music-off (the main menu's music button), padlock (inside the
-level button), completed-badge (the level menu's "3/5" plate), toy-dragon (the dragon in
+level button), completed-badge (the level menu's "3/5" plate), region-sign (the plate
+under the level menu's top bar that names the region on screen), toy-dragon (the dragon in
 the activity pictures, drawn from the figure itself) and the four region pictures
 region-plateau, region-desert, region-heathland and region-mountain (see
 region_art.py), on whose paths the level buttons stand at region_art.BUTTON_SPOTS.
@@ -49,7 +50,8 @@ import sequence_figures
 from figure_shapes import (arc_band, ellipse, empty_slot, image, key, polygon, pop_in, pulse, rectangle, scale_pulse,
                            slot, write_figure)
 from palette import (BLUE, CREAM, GREEN, GREEN_BRIGHT, GREEN_DARK, GREEN_LIGHT, GREY_DARK, INK, ORANGE, ORANGE_DARK,
-                     ORANGE_DEEP, PINK, RED, RED_DARK, SKY_DEEP, SKY_LIGHT, WHITE, YELLOW, YELLOW_LIGHT)
+                     ORANGE_DEEP, PAPER, PINK, RED, RED_DARK, SKY_DEEP, SKY_LIGHT, SKY_MID, WHITE, YELLOW,
+                     YELLOW_LIGHT)
 from shape_art import arc_points, group, rasterize, stroke, svg
 
 ASSETS = pathlib.Path(__file__).resolve().parent.parent / "assets"
@@ -794,6 +796,19 @@ def completed_badge():
             ellipse(64, 64, GREEN, INK, 5, x=-70), polygon(tick, WHITE, INK, 4)]
 
 
+SIGN = (640, 100)
+
+
+def region_sign():
+    """The plate that names the region on screen, a smaller sister of the bars' title
+    plate: paper with a sky rim inside a bold outline, and a shine along its top."""
+    w, h = SIGN
+    return [rectangle(w - 6, h - 6, "#0d3b6640", (h - 6) / 2, y=-5),
+            rectangle(w - 10, h - 12, PAPER, (h - 12) / 2, INK, 7, y=3),
+            rectangle(w - 34, h - 34, PAPER, (h - 34) / 2, SKY_MID, 5, y=3),
+            rectangle(w - 200, 8, "#ffffffd9", 4, y=h / 2 - 28)]
+
+
 def write_sprites():
     rasterize(svg(toy_dragon(), TOY_VIEW), ASSETS / SPRITES / "toy-dragon.png", TOY_PIXELS)
     for name, on in (("music-on", True), ("music-off", False)):
@@ -801,6 +816,8 @@ def write_sprites():
     rasterize(svg(padlock(), LEVEL_VIEW), ASSETS / SPRITES / "padlock.png", 2 * LEVEL_VIEW)
     w, h = BADGE
     rasterize(svg(completed_badge(), w, height=h), ASSETS / SPRITES / "completed-badge.png", 2 * w, 2 * h)
+    w, h = SIGN
+    rasterize(svg(region_sign(), w, height=h), ASSETS / SPRITES / "region-sign.png", 2 * w, 2 * h)
     rw, rh = region_art.REGION_SIZE
     for region in region_art.THINGS:
         rasterize(svg(region_art.picture(region), rw, height=rh), ASSETS / SPRITES / f"region-{region}.png",

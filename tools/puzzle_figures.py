@@ -85,7 +85,8 @@ def terrain():
         ],
         "attachments": {
             "terreno": {f"terreno-{k}1": tile_base(k) for k in KINDS},
-            "dragon-mark": {"ring": ellipse(120, 104, "#ffffff40", "#ffffff", 8)},
+            # Blue on white: the start reads on every region's ground, the snow's too.
+            "dragon-mark": {"ring": ellipse(120, 104, "#ffffff59", "#1f6fb8", 8)},
             "goal-mark": {"star": polygon(star(5, 48, 22), "#ffd54f", "#e69a00", 6)},
             "attack-mark": {"target": ellipse(110, 110, "#ff704340", "#e64a19", 8)},
         },
@@ -181,11 +182,13 @@ def forest():
         parts.append({"name": f"flame{n}", "parent": f"flame-spot{n}"})
     flame_shape = polygon([[-14, -14], [-16, 4], [-6, 16], [0, 34], [6, 16], [16, 4], [14, -14]], "#ffb300",
                           "#e65100", 4)
-    slots = [{"name": "base", "part": "root", "attachment": "base-erba"}]
+    # The glow of a fire lies on the ground under the trees, so that a burning forest
+    # still reads as a forest; the flames burn over them.
+    slots = [{"name": "base", "part": "root", "attachment": "base-erba"},
+             {"name": "fire-glow", "part": "fire", "color": "#ffffff00", "attachment": "glow"}]
     tree_spots = [(-30, -8, 34), (22, 14, 38), (4, -30, 30)]
     for i, _ in enumerate(tree_spots, start=1):
         slots.append({"name": f"tree{i}", "part": "trees", "color": FOREST_TREES["erba"], "attachment": "tree"})
-    slots.append({"name": "fire-glow", "part": "fire", "color": "#ffffff00", "attachment": "glow"})
     for n in FLAME_ANGLE:
         slots.append({"name": f"flame{n}", "part": f"flame{n}", "color": "#ffffff00", "attachment": "flame"})
     slots.append({"name": "blast", "part": "blast", "color": "#ffffff00", "attachment": "wind"})

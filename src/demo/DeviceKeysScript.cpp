@@ -1,6 +1,7 @@
 #include "demo/DeviceKeysScript.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Platform.h"
 #include "engine/device/AdjustableVolume.h"
 #include "engine/device/PlatformMessages.h"
 #include "engine/input/Input.h"
@@ -25,6 +26,8 @@ void SetMediaLevel(float level) {
 }  // namespace
 
 void DeviceKeysScript::Update() {
+  // A child's run hears only the real sound path.
+  if (!Engine::Platform::IsDevelopmentBuild()) return;
   if (Engine::Input::GetKeyDown(HEADSET_KEY)) ToggleHeadset();
   if (Engine::Input::GetKeyDown(VOLUME_DOWN_KEY)) SetMediaLevel(LOW_LEVEL);
   if (Engine::Input::GetKeyDown(VOLUME_UP_KEY)) SetMediaLevel(FULL_LEVEL);

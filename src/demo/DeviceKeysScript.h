@@ -1,10 +1,12 @@
-// DeviceKeysScript: keys that act out what a phone's user does to the sound path, for
-// the desktop, which has neither a headset jack nor a volume rocker that the app can
-// follow. HEADSET_KEY plugs or unplugs the headphones (the plug notice a phone sends to
-// the headset monitor); VOLUME_DOWN_KEY lowers the media volume to LOW_LEVEL and
-// VOLUME_UP_KEY turns it up to full. The volume keys act only where the volume service
-// can be adjusted (the desktop's and the headless one), the headset key only while the
-// scene has a headset monitor.
+// DeviceKeysScript: keys that act out what a phone's user does to the sound path, for a
+// developer at a desktop who wants to see the warnings without plugging anything in.
+// HEADSET_KEY plugs or unplugs the headphones (the plug notice a phone sends to the
+// headset monitor); VOLUME_DOWN_KEY lowers the media volume to LOW_LEVEL and
+// VOLUME_UP_KEY turns it up to full, until the sound server next reports the real one.
+// The keys act only in a development run (a debug build, or --development): a child's
+// run follows the real headphones and volume alone. The volume keys act only where the
+// volume service can be adjusted (the desktop's and the headless one), the headset key
+// only while the scene has a headset monitor.
 #pragma once
 
 #include "engine/core/Component.h"

@@ -5,6 +5,7 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
 #include "input/BackButtonScript.h"
+#include "input/HomeBackButtonScript.h"
 #include "scenes/PopupBuilder.h"
 #include "shell/StateControllerScript.h"
 #include "shell/TextControllerScript.h"
@@ -27,12 +28,15 @@ Player* AddPlayer(GameObject* parent, const std::string& name) {
 
 }  // namespace
 
-TextControllerScript& ActivityServices::Build(const std::string& music) {
+TextControllerScript& ActivityServices::Build(const std::string& music, BackKey back) {
   Engine::BuildScope scope;
   GameObject* popups = PopupBuilder::BuildPopupServices();
   auto* services = GameObject::Create(SERVICES_NAME);
   services->AddComponent<StateControllerScript>();
-  services->AddComponent<BackButtonScript>();
+  if (back == BackKey::Home)
+    services->AddComponent<HomeBackButtonScript>();
+  else
+    services->AddComponent<BackButtonScript>();
   GameObject::Create(HEADPHONE_CONTROLLER_NAME, services)->AddComponent<HeadphoneControllerScript>();
   GameObject::Create("DeviceVolumeController", services)->AddComponent<DeviceVolumeControllerScript>();
   AddPlayer<MusicPlayerScript>(services, "MusicPlayer")->startingMusic = music;

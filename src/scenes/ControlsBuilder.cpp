@@ -11,6 +11,7 @@
 #include "modes/controls/UpperUiScript.h"
 #include "modes/controls/WheelPlayerScript.h"
 #include "scenes/kit/SceneKit.h"
+#include "shell/RectScalerBelowThresholdScript.h"
 #include "shell/SceneObjectName.h"
 #include "ui/SkeletonFaderScript.h"
 
@@ -25,6 +26,16 @@ constexpr int kTitleSize = 56;
 constexpr int kTitleMinSize = 40;
 // The title keeps clear of the plate's rounded ends.
 constexpr Vec2 kTitleInset{60, 12};
+
+struct NarrowScale {
+  float scale;
+  int xThreshold, yThreshold;
+};
+// The later rule wins where both hold.
+constexpr NarrowScale kNarrowTopBar[] = {{0.9f, 16, 9}, {0.75f, 16, 10}};
+
+constexpr float kEdgeBand = 60;
+constexpr Engine::Color kBarBlue{0x2a / 255.0f, 0x7f / 255.0f, 0xc9 / 255.0f};
 
 Engine::Figure* AddArt(GameObject* holder, const std::string& name, const char* figure) {
   return AddFigure(holder, name, {.pivot = kCentre}, figure);
@@ -45,8 +56,8 @@ GameObject* ControlsBuilder::AddTapArea(GameObject* holder, const std::string& n
   return &area->gameObject();
 }
 
-ControlsBuilder::TopBar ControlsBuilder::BuildTopBar(GameObject* parent, const Placement& at, Vec2 tutorialAt,
-                                                     Vec2 redLightAt) {
+ControlsBuilder::TopBar ControlsBuilder::BuildTopBar(GameObject* parent, const Placement& at,
+                                                     std::optional<Vec2> tutorialAt, std::optional<Vec2> redLightAt) {
   TopBar bar;
   bar.holder = AddHolder(parent, "TopBar", at);
   Engine::Figure* art = AddArt(bar.holder, "TopBarArt", TOP_BAR_FIGURE);
@@ -61,13 +72,29 @@ ControlsBuilder::TopBar ControlsBuilder::BuildTopBar(GameObject* parent, const P
   bar.script->volumeButton =
       AddTapArea(bar.holder, MUSIC_BUTTON, MUSIC_BUTTON_AT, button)->GetComponent<ClickableObjectScript>();
 
-  GameObject* tutorial = AddTapArea(bar.holder, TUTORIAL_BUTTON, tutorialAt, button);
-  AddFigure(tutorial, "TutorialButtonArt", {.pivot = kCentre}, TUTORIAL_BUTTON_FIGURE,
-            {.animation = TUTORIAL_BUTTON_LOOP_ANIM});
-  bar.script->popupButton = tutorial->GetComponent<ClickableObjectScript>();
+  if (tutorialAt) {
+    GameObject* tutorial = AddTapArea(bar.holder, TUTORIAL_BUTTON, *tutorialAt, button);
+    AddFigure(tutorial, "TutorialButtonArt", {.pivot = kCentre}, TUTORIAL_BUTTON_FIGURE,
+              {.animation = TUTORIAL_BUTTON_LOOP_ANIM});
+    bar.script->popupButton = tutorial->GetComponent<ClickableObjectScript>();
+  }
 
-  bar.redLight = BuildRedLight(bar.holder, {.position = redLightAt});
+  if (redLightAt) bar.redLight = BuildRedLight(bar.holder, {.position = *redLightAt});
   return bar;
+}
+
+void ControlsBuilder::ShrinkOnNarrowScreens(const TopBar& bar) {
+  for (const auto& [scale, x, y] : kNarrowTopBar) {
+    auto* narrow = bar.holder->AddComponent<RectScalerBelowThresholdScript>();
+    narrow->scale = scale;
+    narrow->xThreshold = x;
+    narrow->yThreshold = y;
+  }
+}
+
+void ControlsBuilder::BuildEdgeBands(GameObject* canvas) {
+  AddBox(canvas, "TopBand", {.anchor = Anchor::STRETCH_TOP, .size = {0, kEdgeBand}}, kBarBlue);
+  AddBox(canvas, "BottomBand", {.anchor = Anchor::STRETCH_BOTTOM, .size = {0, kEdgeBand}}, kBarBlue);
 }
 
 BottomUiScript* ControlsBuilder::BuildBottomBar(GameObject* parent, const Placement& at,
@@ -75,6 +102,7 @@ BottomUiScript* ControlsBuilder::BuildBottomBar(GameObject* parent, const Placem
   GameObject* holder = AddHolder(parent, "BottomBar", at);
   auto* script = holder->AddComponent<BottomUiScript>();
   script->mySkel = AddArt(holder, "BottomBarArt", BOTTOM_BAR_FIGURE);
+  if (buttonName.empty()) return script;
   script->button = AddTapArea(holder, buttonName, BOTTOM_BUTTON_AT, {BOTTOM_BUTTON_SIZE, BOTTOM_BUTTON_SIZE})
                        ->GetComponent<ClickableObjectScript>();
   return script;

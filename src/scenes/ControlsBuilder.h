@@ -13,6 +13,7 @@
 // square.
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "engine/core/Math.h"
@@ -52,6 +53,10 @@ class ControlsBuilder {
   static constexpr const char* TAB_ACTIONS = "TabActions";
   static constexpr const char* TAB_REACTIONS = "TabReactions";
 
+  // The bars hang on the top and bottom edges of a canvas of the reference width.
+  static constexpr Placement TOP_BAR_AT{.anchor = Anchor::TOP, .position = {0, -80}, .size = {1920, 160}};
+  static constexpr Placement BOTTOM_BAR_AT{.anchor = Anchor::BOTTOM, .position = {0, 105}, .size = {1920, 212}};
+
   static constexpr float BAR_BUTTON_SIZE = 130;
   static constexpr Engine::Vec2 HOME_BUTTON_AT{-840, 0};
   static constexpr Engine::Vec2 MUSIC_BUTTON_AT{840, 0};
@@ -63,17 +68,27 @@ class ControlsBuilder {
   static constexpr float TAB_Y[4] = {240, 80, -80, -240};
 
   // The top bar; the tutorial button sits `tutorialAt` from the bar's origin, the red
-  // light `redLightAt` (no light when it is none).
+  // light `redLightAt`. A screen with no tutorial has no tutorial button, and without a
+  // place for the light there is none.
   struct TopBar {
     Engine::GameObject* holder = nullptr;
     UpperUiScript* script = nullptr;
     RedLightScript* redLight = nullptr;
   };
-  static TopBar BuildTopBar(Engine::GameObject* parent, const Placement& at, Engine::Vec2 tutorialAt,
-                            Engine::Vec2 redLightAt);
+  static TopBar BuildTopBar(Engine::GameObject* parent, const Placement& at, std::optional<Engine::Vec2> tutorialAt,
+                            std::optional<Engine::Vec2> redLightAt);
+  // On screens narrower than 16:9 the top bar, as wide as the reference canvas, shrinks
+  // to what is left of it: 1728 units on a 16:10 screen, 1440 on a 4:3 one.
+  static void ShrinkOnNarrowScreens(const TopBar& bar);
 
-  // The bottom bar with its button named `buttonName`.
+  // The bottom bar with its button named `buttonName`; an empty name: a bar that is
+  // only a decoration, with no button to press.
   static BottomUiScript* BuildBottomBar(Engine::GameObject* parent, const Placement& at, const std::string& buttonName);
+
+  // Bands of the bars' own blue along the top and bottom edges of `canvas`, behind the
+  // bars, so that no sliver of what is behind shows between a bar and the edge when the
+  // bar moves or shrinks, or stops short of a screen wider than the reference canvas.
+  static void BuildEdgeBands(Engine::GameObject* canvas);
 
   // The tabs of the four categories; in Sequence Mode the last two stay unwired.
   static CategoriesScript* BuildCategoryTabs(Engine::GameObject* parent, const Placement& at);

@@ -30,7 +30,6 @@
 #include "scenes/kit/SceneKit.h"
 #include "shell/AspectRatioMatcherScript.h"
 #include "shell/RectMoverOverThreshold.h"
-#include "shell/RectScalerBelowThresholdScript.h"
 #include "shell/RectScalerOverThresholdScript.h"
 #include "shell/SceneManager.h"
 #include "shell/SceneObjectName.h"
@@ -50,10 +49,8 @@ using Category = FreeModeScene::Category;
 // inside x -720..720 and, between the bars of a 19.5:9 screen, y -309..328.
 namespace Layout {
 // The bars hang on the top and bottom edges, the tabs on the left, the buttons on the right.
-constexpr Placement kTopBar{.anchor = Anchor::TOP, .position = {0, -80}, .size = {1920, 160}};
 constexpr Vec2 kTutorialButton{670, 0};
 constexpr Vec2 kRedLight{-560, 10};
-constexpr Placement kBottomBar{.anchor = Anchor::BOTTOM, .position = {0, 105}, .size = {1920, 212}};
 constexpr Placement kWheel{.position = {190, -32}, .size = {210, 210}, .scale = 0.5f};
 constexpr Placement kTabs{.anchor = Anchor::LEFT, .position = {110, 0}, .size = {150, 630}};
 constexpr Placement kButtons{.anchor = Anchor::RIGHT, .position = {-300, -45}, .size = {675, 645}, .scale = 0.8f};
@@ -61,17 +58,6 @@ constexpr Placement kButtons{.anchor = Anchor::RIGHT, .position = {-300, -45}, .
 // the child's finger, a little larger than the block it shows.
 constexpr Vec2 kCell{225, 215};
 constexpr Vec2 kButton{190, 190};
-// On a screen narrower than 16:9 the top bar, as wide as the reference canvas, shrinks
-// to what is left of it: 1728 units on a 16:10 screen, 1440 on a 4:3 one.
-struct NarrowScale {
-  float scale;
-  int xThreshold, yThreshold;
-};
-constexpr NarrowScale kNarrowTopBar[] = {{0.9f, 16, 9}, {0.75f, 16, 10}};
-// Bands of the bars' own blue along the edges, behind the bars, so that no sliver of the
-// drawing shows between a bar and the edge when the bar moves or shrinks.
-constexpr float kEdgeBand = 60;
-constexpr Engine::Color kStripBlue{0x2a / 255.0f, 0x7f / 255.0f, 0xc9 / 255.0f};
 
 // The instruction line across the top, under the title.
 constexpr Placement kLine{.position = {0, 268}, .size = {960, 110}};
@@ -258,24 +244,15 @@ void BuildTabs(GameObject* canvas) {
   wide->yThreshold = 9;
 }
 
-void BuildEdgeBands(GameObject* canvas) {
-  AddBox(canvas, "TopBand", {.anchor = Anchor::STRETCH_TOP, .size = {0, Layout::kEdgeBand}}, Layout::kStripBlue);
-  AddBox(canvas, "BottomBand", {.anchor = Anchor::STRETCH_BOTTOM, .size = {0, Layout::kEdgeBand}}, Layout::kStripBlue);
-}
-
 void BuildBars(GameObject* canvas) {
-  BuildEdgeBands(canvas);
-  const auto top = ControlsBuilder::BuildTopBar(canvas, Layout::kTopBar, Layout::kTutorialButton, Layout::kRedLight);
+  ControlsBuilder::BuildEdgeBands(canvas);
+  const auto top =
+      ControlsBuilder::BuildTopBar(canvas, ControlsBuilder::TOP_BAR_AT, Layout::kTutorialButton, Layout::kRedLight);
   top.holder->AddComponent<FreeMode::ThresholdTopMoverScript>();
-  // The later rule wins where both hold.
-  for (const auto& [scale, x, y] : Layout::kNarrowTopBar) {
-    auto* narrow = top.holder->AddComponent<RectScalerBelowThresholdScript>();
-    narrow->scale = scale;
-    narrow->xThreshold = x;
-    narrow->yThreshold = y;
-  }
+  ControlsBuilder::ShrinkOnNarrowScreens(top);
 
-  BottomUiScript* bottom = ControlsBuilder::BuildBottomBar(canvas, Layout::kBottomBar, FreeModeScene::STOP_BUTTON);
+  BottomUiScript* bottom =
+      ControlsBuilder::BuildBottomBar(canvas, ControlsBuilder::BOTTOM_BAR_AT, FreeModeScene::STOP_BUTTON);
   bottom->gameObject().AddComponent<FreeMode::ThresholdBottomMoverScript>();
   ControlsBuilder::BuildWheel(&bottom->gameObject(), Layout::kWheel);
 }

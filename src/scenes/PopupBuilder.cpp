@@ -9,6 +9,8 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "input/ClickableObjectScript.h"
+#include "menus/splash/ComingSoonPopupPanelScript.h"
+#include "menus/splash/ComingSoonPopupScript.h"
 #include "modes/sequence/TransferFailedPopupPanelScript.h"
 #include "scenes/kit/SceneKit.h"
 #include "shell/TextControllerScript.h"
@@ -45,6 +47,9 @@ constexpr Placement kIntroSubtitle{.position = {150, 172}, .size = {840, 84}};
 constexpr Placement kIntroFigure{.position = {-450, -60}, .size = {300, 300}};
 constexpr Placement kIntroMessage{.position = {150, -25}, .size = {840, 290}};
 constexpr Placement kConfirmButton{.position = {150, -272}, .size = {170, 170}};
+// The coming-soon notice has no button: its gift and its words share the box.
+constexpr Placement kComingSoonFigure{.position = {-400, -60}, .size = {340, 380}};
+constexpr Placement kComingSoonMessage{.position = {150, -60}, .size = {840, 360}};
 
 // Texts of a box shrink to fit what the language has to say, never below a size a young
 // reader can take in.
@@ -64,7 +69,7 @@ Engine::Text* AddMessage(GameObject* box, const std::string& popup, const Placem
 
 // The picture of a popup, invisible until its popup fades it in.
 template <class Script>
-void AddPopupFigure(Script* script, GameObject* box, const std::string& popup, const char* figurePath,
+void AddPopupFigure(Script* script, GameObject* box, const std::string& popup, const std::string& figurePath,
                     const Placement& at) {
   Engine::Figure* figure =
       AddFigure(box, PopupBuilder::PartName(popup, "Figure"), at, figurePath, {.color = Palette::WHITE.WithAlpha(0)});
@@ -150,7 +155,7 @@ SequenceMode::TransferFailedPopupPanelScript* PopupBuilder::BuildTransferFailedP
                           &SequenceMode::TransferFailedPopupPanelScript::transferFailedPopup);
 }
 
-IntroPopupPanelScript* PopupBuilder::BuildIntroPopup(GameObject* parent) {
+IntroPopupPanelScript* PopupBuilder::BuildIntroPopup(GameObject* parent, const std::string& figure) {
   Engine::BuildScope scope;
   auto* panel = BuildPanel<IntroPopupPanelScript>(parent, INTRO_POPUP);
   GameObject* box = BuildBox(&panel->gameObject(), INTRO_POPUP);
@@ -158,7 +163,7 @@ IntroPopupPanelScript* PopupBuilder::BuildIntroPopup(GameObject* parent) {
   intro->title = AddTitle(box, INTRO_POPUP);
   intro->subtitleText =
       AddBoxText(box, PartName(INTRO_POPUP, "Subtitle"), kIntroSubtitle, kSubtitleSize, Palette::ORANGE_DEEP);
-  AddPopupFigure(intro, box, INTRO_POPUP, INTRO_FIGURE, kIntroFigure);
+  AddPopupFigure(intro, box, INTRO_POPUP, figure, kIntroFigure);
   intro->message = AddMessage(box, INTRO_POPUP, kIntroMessage);
 
   Engine::Figure* buttonFigure = AddFigure(box, PartName(INTRO_POPUP, "ConfirmButton"), kConfirmButton,
@@ -172,12 +177,26 @@ IntroPopupPanelScript* PopupBuilder::BuildIntroPopup(GameObject* parent) {
   return panel;
 }
 
-PopupBuilder::NoticePopups PopupBuilder::BuildNoticePopups() {
+Splash::ComingSoonPopupPanelScript* PopupBuilder::BuildComingSoonPopup(GameObject* parent) {
+  Engine::BuildScope scope;
+  auto* panel = BuildPanel<Splash::ComingSoonPopupPanelScript>(parent, COMING_SOON_POPUP);
+  GameObject* box = BuildBox(&panel->gameObject(), COMING_SOON_POPUP);
+  auto* popup = box->AddComponent<Splash::ComingSoonPopupScript>();
+  popup->title = AddTitle(box, COMING_SOON_POPUP);
+  popup->subtitleText =
+      AddBoxText(box, PartName(COMING_SOON_POPUP, "Subtitle"), kIntroSubtitle, kSubtitleSize, Palette::ORANGE_DEEP);
+  AddPopupFigure(popup, box, COMING_SOON_POPUP, COMING_SOON_FIGURE, kComingSoonFigure);
+  popup->message = AddMessage(box, COMING_SOON_POPUP, kComingSoonMessage);
+  panel->comingSoonPopup = popup;
+  return panel;
+}
+
+PopupBuilder::NoticePopups PopupBuilder::BuildNoticePopups(const std::string& introFigure) {
   Engine::BuildScope scope;
   NoticePopups popups;
   popups.canvas = BuildPopupCanvas();
   popups.transfer = BuildTransferPopup(popups.canvas);
-  popups.intro = BuildIntroPopup(popups.canvas);
+  popups.intro = BuildIntroPopup(popups.canvas, introFigure);
   popups.volume = BuildVolumePopup(popups.canvas);
   popups.headphones = BuildHeadphonesPopup(popups.canvas);
   return popups;

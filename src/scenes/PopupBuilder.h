@@ -28,6 +28,10 @@ namespace Tarnvale::SequenceMode {
 class TransferFailedPopupPanelScript;
 }
 
+namespace Tarnvale::Splash {
+class ComingSoonPopupPanelScript;
+}
+
 namespace Tarnvale::Scenes {
 
 class PopupBuilder {
@@ -38,6 +42,7 @@ class PopupBuilder {
   static constexpr const char* TRANSFER_FIGURE = "figures/popups/transfer";
   static constexpr const char* INTRO_FIGURE = "figures/popups/intro";
   static constexpr const char* CONFIRM_BUTTON_FIGURE = "figures/popups/confirm-button";
+  static constexpr const char* COMING_SOON_FIGURE = "figures/menus/coming-soon";
   static constexpr const char* CLICK_SOUND = "sfx/click";
 
   static constexpr const char* POPUP_CANVAS_NAME = "Popup Canvas";
@@ -49,6 +54,7 @@ class PopupBuilder {
   static constexpr const char* TRANSFER_POPUP = "TransferPopup";
   static constexpr const char* INTRO_POPUP = "IntroPopup";
   static constexpr const char* TRANSFER_FAILED_POPUP = "TransferFailedPopup";
+  static constexpr const char* COMING_SOON_POPUP = "ComingSoonPopup";
 
   // The size of every popup box, in canvas units.
   static constexpr Engine::Vec2 BOX_SIZE{1280, 780};
@@ -65,9 +71,13 @@ class PopupBuilder {
   static HeadphonesPopupPanelScript* BuildHeadphonesPopup(Engine::GameObject* parent);
   static VolumePopupPanelScript* BuildVolumePopup(Engine::GameObject* parent);
   static SequencePopupPanelScript* BuildTransferPopup(Engine::GameObject* parent);
-  static IntroPopupPanelScript* BuildIntroPopup(Engine::GameObject* parent);
+  // The introduction of an activity, with the activity's picture.
+  static IntroPopupPanelScript* BuildIntroPopup(Engine::GameObject* parent, const std::string& figure = INTRO_FIGURE);
   // Sequence Mode's notice that a program could not be sent, with the transfer's figure.
   static SequenceMode::TransferFailedPopupPanelScript* BuildTransferFailedPopup(Engine::GameObject* parent);
+  // The main menu's notice of an activity still to come: a title, a subtitle, the gift
+  // and a message, closed by a tap anywhere.
+  static Splash::ComingSoonPopupPanelScript* BuildComingSoonPopup(Engine::GameObject* parent);
 
   struct NoticePopups {
     Engine::GameObject* canvas = nullptr;
@@ -77,8 +87,8 @@ class PopupBuilder {
     HeadphonesPopupPanelScript* headphones = nullptr;
   };
   // The popup canvas with the four notice panels, stacked so that the warnings start
-  // over the others.
-  static NoticePopups BuildNoticePopups();
+  // over the others; the introduction shows `introFigure`.
+  static NoticePopups BuildNoticePopups(const std::string& introFigure = INTRO_FIGURE);
 
   // What the popups need of their scene, for a scene that has none of it yet: the
   // fading controllers of groups and figures, the text controller and the button click.

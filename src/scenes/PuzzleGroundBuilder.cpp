@@ -94,12 +94,13 @@ PuzzleGroundBuilder::Result PuzzleGroundBuilder::Build(int level, GameObject* ca
   result.dragon = dragonObject->AddComponent<PuzzleMode::DragonScript>();
   result.dragon->figure = dragonObject->AddComponent<Engine::Figure>(LoadFigure(DRAGON_FIGURE));
 
-  GameObject* shieldObject = AddRect(result.root, "Shield", {.position = layout.shieldPosition, .size = {200, 200}});
+  GameObject* side = layout.sideParent ? layout.sideParent : result.root;
+  GameObject* shieldObject = AddRect(side, "Shield", {.position = layout.shieldPosition, .size = {200, 200}});
   result.shield = shieldObject->AddComponent<PuzzleMode::ShieldScript>();
   result.shield->figure = shieldObject->AddComponent<Engine::Figure>(LoadFigure(SHIELD_FIGURE));
 
   GameObject* counterObject =
-      AddRect(result.root, "FireCounter", {.position = layout.fireCounterPosition, .size = {200, 120}});
+      AddRect(side, "FireCounter", {.position = layout.fireCounterPosition, .size = {200, 120}});
   result.fireCounter = counterObject->AddComponent<PuzzleMode::FireCounterScript>();
   result.fireCounter->fireIcon = AddImage(counterObject, "FireIcon", {.position = {-50, 0}, .size = {96, 96}},
                                           {.sprite = FIRE_ICON, .raycastTarget = true});

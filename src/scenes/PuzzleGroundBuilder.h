@@ -29,19 +29,26 @@ class PuzzleGroundBuilder {
   static constexpr const char* FOREST_FIGURE = "figures/puzzle/ground-forest";
   static constexpr const char* DRAGON_FIGURE = "figures/puzzle/dragon";
   static constexpr const char* SHIELD_FIGURE = "figures/puzzle/shield";
+  // The figures of the field, in the order a build loads them.
+  static constexpr const char* FIGURES[] = {TERRAIN_FIGURE, MOUNTAIN_FIGURE, FOREST_FIGURE, DRAGON_FIGURE,
+                                            SHIELD_FIGURE};
   static constexpr const char* FIRE_SOUND = "sfx/fireLoop";
   static constexpr const char* FIRE_ICON = "puzzle/fire-icon";
 
   // Corner distance of a tile hexagon on the small ground, in canvas units; the tiles of
-  // the big ground are drawn smaller so that both fit the same place.
+  // the big ground are drawn smaller so that both fit the same place, between the bars
+  // of a 19.5:9 screen too, where the ground is drawn at 0.875.
   static constexpr float SMALL_TILE_RADIUS = 85.0f;
-  static constexpr float BIG_TILE_RADIUS = 68.0f;
+  static constexpr float BIG_TILE_RADIUS = 60.0f;
 
   struct Layout {
     Engine::Vec2 groundPosition{330, -30};  // centre of the ground, from the canvas centre
     Engine::Vec2 shieldPosition{-790, 380};
     Engine::Vec2 fireCounterPosition{-600, 380};
     Engine::Color darkTilesColor{0.55f, 0.55f, 0.6f, 1};
+    // Where the shield and the fire counter go, placed from its centre; none: where the
+    // ground goes.
+    Engine::GameObject* sideParent = nullptr;
   };
 
   struct Result {

@@ -10,6 +10,7 @@
 #include "input/ClickableObjectScript.h"
 #include "modes/puzzle/DoubleButtonEndLevelPopupScript.h"
 #include "modes/puzzle/EndLevelPopupPanelScript.h"
+#include "modes/puzzle/GameInfo.h"
 #include "modes/puzzle/PopupStarsScript.h"
 #include "modes/puzzle/SingleButtonEndLevelPopupScript.h"
 #include "modes/puzzle/TutorialPopupPanelScript.h"
@@ -28,28 +29,40 @@ using Engine::Vec2;
 using PuzzleMode::PopupStarsScript;
 using Builder = PuzzlePopupBuilder;
 
+constexpr Vec2 kCentre{0.5f, 0.5f};
+
 constexpr int kTitleSize = 68;
 constexpr int kSubtitleSize = 52;
 constexpr int kTextSize = 44;
-constexpr Vec2 kButtonSize{170, 170};
-constexpr float kButtonY = -280;
-constexpr float kStarSize = 130;
-constexpr float kStarSpacing = 160;
+constexpr int kGoalLineSize = 40;
+constexpr Vec2 kButtonSize{184, 184};
+constexpr float kButtonY = -272;
+constexpr float kStarSize = 140;
+constexpr float kStarSpacing = 170;
 
 // Places inside a box (1280 x 780), from its centre.
-constexpr Placement kTitle{.position = {0, 290}, .size = {1140, 100}};
-// The lost level's reason, or the won level's line without stars.
-constexpr Placement kEndSubtitle{.position = {0, 150}, .size = {1100, 160}};
-constexpr Placement kEndStars{.position = {0, 155}, .size = {3 * kStarSpacing, kStarSize}};
-constexpr Placement kGoalImage{.position = {0, -50}, .size = {1060, 230}};
-constexpr Placement kGoalHeading{.position = {0, 30}, .size = {1000, 60}};
-constexpr Placement kGoalLines{.position = {0, -85}, .size = {1000, 150}};
-// The tutorial's subtitle carries the level's explanation, some 120 characters in the
-// longer languages: room for three lines at the smallest size, and for four of the
-// shorter texts at sizes between.
-constexpr Placement kTutorialSubtitle{.position = {0, 155}, .size = {1100, 170}};
-constexpr Placement kTutorialStars{.position = {0, 10}, .size = {3 * kStarSpacing, kStarSize}};
-constexpr Placement kTutorialMessage{.position = {0, -115}, .size = {1100, 110}};
+constexpr Placement kTitle{.position = {0, 285}, .size = {1140, 110}};
+// The won level: its stars over their rays and confetti, the goal box under them; the
+// levels without stars say their line where the goal box would be.
+constexpr Vec2 kWonPictureAt{0, 150};
+constexpr Placement kEndStars{.position = {0, 150}, .size = {3 * kStarSpacing, kStarSize}};
+constexpr Placement kGoalImage{.position = {0, -55}, .size = {880, 240}};
+constexpr Placement kGoalHeading{.position = {0, 28}, .size = {800, 56}};
+constexpr Placement kGoalLines{.position = {0, -92}, .size = {860, 140}};
+constexpr Placement kWonSubtitle{.position = {0, -55}, .size = {1000, 200}};
+constexpr float kDoubleButtonX = 170;
+// The lost level: the reason over the dragon's face.
+constexpr Placement kLostSubtitle{.position = {0, 168}, .size = {1100, 120}};
+constexpr Vec2 kLostPictureAt{0, -30};
+// The tutorial: its picture on the left, the texts and the button beside it. The
+// subtitle carries the level's explanation, some 120 characters in the longer
+// languages: room for three lines at the smallest size, and for four of the shorter
+// texts at sizes between.
+constexpr Placement kTutorialPicture{.position = {-440, -40}, .scale = 1.1f};
+constexpr float kTutorialColumnX = 170;
+constexpr Placement kTutorialSubtitle{.position = {kTutorialColumnX, 115}, .size = {820, 220}};
+constexpr Placement kTutorialStars{.position = {kTutorialColumnX, -70}, .size = {3 * kStarSpacing, kStarSize}};
+constexpr Placement kTutorialMessage{.position = {kTutorialColumnX, -85}, .size = {820, 150}};
 
 // Texts shrink to fit what the language has to say, never below a size a young reader
 // can take in.
@@ -76,7 +89,7 @@ struct Button {
 
 // A button figure, invisible until its popup fades it in, that takes taps.
 Button AddButton(GameObject* box, const std::string& name, Vec2 at, const char* figurePath) {
-  Engine::Figure* figure = AddFigure(box, name, {.position = at, .size = kButtonSize}, figurePath,
+  Engine::Figure* figure = AddFigure(box, name, {.position = at, .size = kButtonSize, .pivot = kCentre}, figurePath,
                                      {.color = Palette::WHITE.WithAlpha(0), .raycastTarget = true});
   GameObject& object = figure->gameObject();
   auto* fader = object.AddComponent<SkeletonFaderScript>();
@@ -104,15 +117,22 @@ PopupStarsScript* AddStars(GameObject* box, const Placement& at) {
   return stars;
 }
 
-// What both end-of-level popups show besides their buttons.
-void AddEndLevelParts(PuzzleMode::EndLevelPopupScript* popup, GameObject* box) {
+// A picture of a popup, playing from the start; it fades with its box.
+void AddPicture(GameObject* box, const char* figurePath, const Placement& at, const char* animation) {
+  Placement centred = at;
+  centred.pivot = kCentre;
+  AddFigure(box, PopupBuilder::PartName(box->Name(), "Picture"), centred, figurePath, {.animation = animation});
+}
+
+// What both end-of-level popups show besides their buttons and their pictures.
+void AddEndLevelParts(PuzzleMode::EndLevelPopupScript* popup, GameObject* box, const Placement& subtitleAt) {
   popup->title = AddText(box, "Title", kTitle, kTitleSize, Palette::INK);
-  popup->subtitleText = AddText(box, "Subtitle", kEndSubtitle, kSubtitleSize, Palette::INK_SOFT);
+  popup->subtitleText = AddText(box, "Subtitle", subtitleAt, kSubtitleSize, Palette::INK_SOFT);
   popup->stars = AddStars(box, kEndStars);
   popup->goalImage = AddImage(box, PopupBuilder::PartName(box->Name(), "GoalImage"), kGoalImage,
-                              {.color = Palette::WHITE.WithAlpha(0)});
+                              {.sprite = Builder::GOAL_BOX_SPRITE, .color = Palette::WHITE.WithAlpha(0)});
   popup->goalsText = AddText(box, "Goals", kGoalHeading, kTextSize, Palette::ORANGE_DEEP);
-  popup->message = AddText(box, "Message", kGoalLines, kTextSize, Palette::INK);
+  popup->message = AddText(box, "Message", kGoalLines, kGoalLineSize, Palette::INK);
 }
 
 template <class Panel>
@@ -133,7 +153,8 @@ PuzzleMode::EndLevelPopupPanelScript* PuzzlePopupBuilder::BuildEndLevelPopups(Ga
 
   GameObject* single = PopupBuilder::BuildBox(&panel->gameObject(), SINGLE_POPUP);
   auto* lost = single->AddComponent<PuzzleMode::SingleButtonEndLevelPopupScript>();
-  AddEndLevelParts(lost, single);
+  AddPicture(single, LOST_FIGURE, {.position = kLostPictureAt}, PICTURE_LOOP_ANIM);
+  AddEndLevelParts(lost, single, kLostSubtitle);
   const auto button =
       AddButton(single, PopupBuilder::PartName(SINGLE_POPUP, "Button"), {0, kButtonY}, END_LEVEL_BUTTON_FIGURE);
   lost->animationSkel = button.figure;
@@ -143,14 +164,15 @@ PuzzleMode::EndLevelPopupPanelScript* PuzzlePopupBuilder::BuildEndLevelPopups(Ga
 
   GameObject* twin = PopupBuilder::BuildBox(&panel->gameObject(), DOUBLE_POPUP);
   auto* won = twin->AddComponent<PuzzleMode::DoubleButtonEndLevelPopupScript>();
-  AddEndLevelParts(won, twin);
-  const auto left =
-      AddButton(twin, PopupBuilder::PartName(DOUBLE_POPUP, "LeftButton"), {-160, kButtonY}, END_LEVEL_BUTTON_FIGURE);
+  AddPicture(twin, WON_FIGURE, {.position = kWonPictureAt}, PICTURE_LOOP_ANIM);
+  AddEndLevelParts(won, twin, kWonSubtitle);
+  const auto left = AddButton(twin, PopupBuilder::PartName(DOUBLE_POPUP, "LeftButton"), {-kDoubleButtonX, kButtonY},
+                              END_LEVEL_BUTTON_FIGURE);
   won->cancelButtonSkel = left.figure;
   won->cancelButtonSkelFader = left.fader;
   won->cancelButton = left.button;
-  const auto right =
-      AddButton(twin, PopupBuilder::PartName(DOUBLE_POPUP, "RightButton"), {160, kButtonY}, END_LEVEL_BUTTON_FIGURE);
+  const auto right = AddButton(twin, PopupBuilder::PartName(DOUBLE_POPUP, "RightButton"), {kDoubleButtonX, kButtonY},
+                               END_LEVEL_BUTTON_FIGURE);
   won->confirmButtonSkel = right.figure;
   won->confirmButtonSkelFader = right.fader;
   won->confirmButton = right.button;
@@ -163,6 +185,9 @@ PuzzleMode::TutorialPopupPanelScript* PuzzlePopupBuilder::BuildTutorialPopup(Gam
   auto* panel = BuildPanel<PuzzleMode::TutorialPopupPanelScript>(parent, TUTORIAL_POPUP);
   GameObject* box = PopupBuilder::BuildBox(&panel->gameObject(), TUTORIAL_POPUP);
   auto* popup = box->AddComponent<PuzzleMode::TutorialPopupScript>();
+  // The fire levels show the air attack putting a fire out; the others a flight to the goal.
+  AddPicture(box, TUTORIAL_FIGURE, kTutorialPicture,
+             PuzzleMode::GameInfo::IsFireCounterEnabled() ? TUTORIAL_FIRE_ANIM : PICTURE_LOOP_ANIM);
   popup->title = AddFadingText(box, "Title", kTitle, kTitleSize, Palette::INK);
   popup->subtitleText = AddFadingText(box, "Subtitle", kTutorialSubtitle, kSubtitleSize, Palette::INK_SOFT);
   popup->message = AddFadingText(box, "Message", kTutorialMessage, kTextSize, Palette::INK_SOFT);
@@ -170,8 +195,7 @@ PuzzleMode::TutorialPopupPanelScript* PuzzlePopupBuilder::BuildTutorialPopup(Gam
   popup->subtitleFader = FaderOf(popup->subtitleText.Get());
   popup->messageFader = FaderOf(popup->message.Get());
   popup->stars = AddStars(box, kTutorialStars);
-  const auto button = AddButton(box, PopupBuilder::PartName(TUTORIAL_POPUP, "ConfirmButton"), {0, kButtonY},
-                                PopupBuilder::CONFIRM_BUTTON_FIGURE);
+  const auto button = AddButton(box, CONFIRM_BUTTON, {kTutorialColumnX, kButtonY}, PopupBuilder::CONFIRM_BUTTON_FIGURE);
   popup->animationSkel = button.figure;
   popup->animationSkelFader = button.fader;
   popup->confirmButton = button.button;

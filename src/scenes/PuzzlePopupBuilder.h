@@ -8,9 +8,14 @@
 // "DoubleEndLevelPopup"; the tutorial panel "TutorialPopupPanel" with
 // "TutorialPopupBackground" and the box "TutorialPopup". Each box has "<box>Title",
 // "<box>Subtitle", "<box>Message" and "<box>Stars" with "<box>Star1" to "<box>Star3";
-// the end-of-level boxes "<box>Goals" over "<box>GoalImage"; the buttons are
-// "SingleEndLevelPopupButton", "DoubleEndLevelPopupLeftButton",
-// "DoubleEndLevelPopupRightButton" and "TutorialPopupConfirmButton".
+// the end-of-level boxes "<box>Goals" over "<box>GoalImage", each box "<box>Picture".
+// The end-of-level buttons are "SingleEndLevelPopupButton",
+// "DoubleEndLevelPopupLeftButton" and "DoubleEndLevelPopupRightButton" while closed and
+// "PopupRepeat" and "PopupNext" while their popup is open; the tutorial's button is
+// "PopupConfirm".
+//
+// The pictures follow the level the scene is built for: the tutorial's shows a fire put
+// out on the levels with fires.
 #pragma once
 
 #include <string>
@@ -34,6 +39,13 @@ class PuzzlePopupBuilder {
   // then "loop".
   static constexpr const char* STAR_FIGURE = "figures/puzzle/popup-star";
   static constexpr const char* STAR_APPEAR_SOUND = "sfx/starAppear";
+  static constexpr const char* WON_FIGURE = "figures/puzzle/end-level-won";
+  static constexpr const char* LOST_FIGURE = "figures/puzzle/end-level-lost";
+  static constexpr const char* TUTORIAL_FIGURE = "figures/puzzle/tutorial-picture";
+  static constexpr const char* PICTURE_LOOP_ANIM = "loop";
+  static constexpr const char* TUTORIAL_FIRE_ANIM = "loop-fire";
+  static constexpr const char* GOAL_BOX_SPRITE = "puzzle/goal-box";
+  static constexpr const char* CONFIRM_BUTTON = "PopupConfirm";
 
   static constexpr const char* END_LEVEL_POPUP = "EndLevelPopup";
   static constexpr const char* SINGLE_POPUP = "SingleEndLevelPopup";

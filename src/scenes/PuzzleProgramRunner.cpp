@@ -68,14 +68,65 @@ PuzzleProgramRunner::Outcome PuzzleProgramRunner::Run(int level, const std::vect
   return PuzzleProgramRunner().RunProgram(level, program);
 }
 
-PuzzleProgramRunner::Outcome PuzzleProgramRunner::RunProgram(int level, const std::vector<PuzzleActionType>& program) {
-  Engine::Headless::Harness harness;
+const PuzzleProgramRunner::OpenedLevel& PuzzleProgramRunner::Opened(int level) {
+  auto& opened = levels_[level];
+  if (!opened) {
+    opened = std::make_unique<OpenedLevel>();
+    opened->layout = PuzzleMode::FieldLayout::OfLevel(level);
+    opened->opened = PuzzleMode::PuzzleModel(opened->layout);
+    opened->opened.LightStartingFires();
+  }
+  return *opened;
+}
+
+const PuzzleRunTiming& PuzzleProgramRunner::Timing() {
+  if (!timing_) {
+    Engine::Headless::Harness harness;
+    UseAssets();
+    timing_ = PuzzleRunTiming::FromFigures();
+    figures_ = Engine::Resources::Cached<Engine::FigureData>();
+  }
+  return *timing_;
+}
+
+PuzzleProgramRunner::Outcome PuzzleProgramRunner::RunModel(int level, const std::vector<PuzzleActionType>& program) {
+  const PuzzleRunTiming& timing = Timing();
+  PuzzleMode::PuzzleModel model = Opened(level).opened;
+  steps_.clear();
+  model.Run(program, &steps_);
+
+  Outcome outcome;
+  outcome.level = level;
+  outcome.state = model.State();
+  outcome.tile = model.Tile();
+  outcome.facing = model.Facing();
+  outcome.damage = model.Damage();
+  outcome.life = model.Life();
+  outcome.fireCount = model.FireCount();
+  for (int tile = 1; tile <= model.Layout().TileCount(); ++tile)
+    if (model.StateOf(tile) != GroundElementScript::ForestState::Normal) outcome.burning[tile] = model.StateOf(tile);
+  Engine::Ticks at = 0;
+  for (std::size_t i = 0; i < steps_.size(); ++i) {
+    outcome.trace.push_back({static_cast<int>(i), Engine::TicksToSeconds(at)});
+    at += timing.BlockTicks(steps_[i], i == 0);
+  }
+  outcome.ended = model.State() != GroundScript::LevelState::Play;
+  return outcome;
+}
+
+// The committed assets, then the generated ones; the figures and clips read before.
+void PuzzleProgramRunner::UseAssets() const {
   auto roots = Engine::Resources::DefaultRoots();
   roots.emplace_back(TARNVALE_GENERATED_ASSETS_DIR);
   Engine::Resources::SetRoots(roots);
   // Parsing the figures is most of what building a level costs.
   for (const auto& [path, data] : figures_) Engine::Resources::Prime(path, data);
   for (const auto& [path, clip] : clips_) Engine::Resources::Prime(path, clip);
+}
+
+PuzzleProgramRunner::Outcome PuzzleProgramRunner::RunProgram(int level, const std::vector<PuzzleActionType>& program) {
+  Engine::Headless::Harness harness;
+  UseAssets();
   PuzzleGroundBuilder::BuildSoundEffectPlayer();
   const auto field = PuzzleGroundBuilder::Build(level);
   harness.RunFrames(1);

@@ -1,11 +1,20 @@
 #include "scenes/SceneBasics.h"
 
+#include "audio/MusicPlayerScript.h"
+#include "audio/SfxPlayerScript.h"
 #include "controllers/InitScript.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
 #include "engine/world/Camera.h"
 #include "engine/world/PhysicsRaycaster.h"
+#include "input/HomeBackButtonScript.h"
+#include "scenes/DevelopmentStore.h"
 #include "scenes/kit/SceneKit.h"
 #include "shell/OverlayCanvasScript.h"
+#include "shell/StateControllerScript.h"
+#include "signalling/DeviceVolumeControllerScript.h"
+#include "signalling/HFSoundPlayerScript.h"
+#include "signalling/HeadphoneControllerScript.h"
 
 namespace Tarnvale::Scenes {
 
@@ -33,9 +42,37 @@ Engine::GameObject* SceneBasics::BuildOverlayCanvas(float faderTime) {
 }
 
 void SceneBasics::BuildSceneFrame() {
+  // Before anything of the scene reads the progress.
+  DevelopmentStore::WritePending();
   BuildStartUpObject();
   BuildMainCamera();
   BuildOverlayCanvas();
+}
+
+namespace {
+
+// A player on an object of its own, with the output it plays through, silent until
+// its player starts it.
+template <class Player>
+Player* AddPlayer(Engine::GameObject* services, const char* name) {
+  auto* object = Engine::GameObject::Create(name, services);
+  object->AddComponent<Engine::AudioSource>()->SetPlayOnAwake(false);
+  return object->AddComponent<Player>();
+}
+
+}  // namespace
+
+Engine::GameObject* SceneBasics::BuildActivityServices(const std::string& music) {
+  Engine::BuildScope scope;
+  auto* services = Engine::GameObject::Create(SERVICES_NAME);
+  Engine::GameObject::Create("HeadphoneController", services)->AddComponent<HeadphoneControllerScript>();
+  Engine::GameObject::Create("DeviceVolumeController", services)->AddComponent<DeviceVolumeControllerScript>();
+  services->AddComponent<StateControllerScript>();
+  services->AddComponent<HomeBackButtonScript>();
+  AddPlayer<HFSoundPlayerScript>(services, SIGNAL_PLAYER_NAME);
+  AddPlayer<SfxPlayerScript>(services, SFX_PLAYER_NAME);
+  AddPlayer<MusicPlayerScript>(services, MUSIC_PLAYER_NAME)->startingMusic = music;
+  return services;
 }
 
 }  // namespace Tarnvale::Scenes

@@ -1,5 +1,5 @@
-// A fresh folder under the system's temporary folder, removed with everything in it
-// when the test ends.
+// A fresh folder under the system's temporary folder (or under `base`), removed with
+// everything in it when the test ends.
 #pragma once
 
 #include <stdlib.h>
@@ -14,8 +14,9 @@ namespace TestSupport {
 
 class TempDir {
  public:
-  TempDir() {
-    std::string pattern = (std::filesystem::temp_directory_path() / "tarnvale-test-XXXXXX").string();
+  TempDir() : TempDir(std::filesystem::temp_directory_path()) {}
+  explicit TempDir(const std::filesystem::path& base) {
+    std::string pattern = (base / "tarnvale-test-XXXXXX").string();
     if (!::mkdtemp(pattern.data())) throw std::runtime_error("mkdtemp failed");
     path_ = pattern;
   }

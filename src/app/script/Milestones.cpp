@@ -2,6 +2,11 @@
 
 #include <algorithm>
 
+#include "menus/levelmenu/GameControllerScript.h"
+#include "menus/levelmenu/LevelButtonScript.h"
+#include "menus/levelmenu/RegionParentScript.h"
+#include "menus/splash/ActivityMenuScript.h"
+#include "menus/splash/GameControllerScript.h"
 #include "modes/controls/BackgroundDrawingScript.h"
 #include "modes/controls/BottomUiScript.h"
 #include "modes/controls/CategoriesScript.h"
@@ -11,6 +16,12 @@
 #include "modes/free/LineScript.h"
 #include "modes/free/LoadingScript.h"
 #include "modes/free/MeterScript.h"
+#include "modes/puzzle/EndLevelPopupPanelScript.h"
+#include "modes/puzzle/GameControllerScript.h"
+#include "modes/puzzle/PuzzleContainerScript.h"
+#include "modes/sequence/ContainerScript.h"
+#include "modes/sequence/GameControllerScript.h"
+#include "modes/sequence/SequenceScript.h"
 #include "signalling/DeviceVolumeControllerScript.h"
 #include "signalling/HeadphoneControllerScript.h"
 
@@ -43,6 +54,33 @@ const std::vector<Milestone>& Milestones::All() {
       // The mode controls: the category picked (by its name), the bottom bar's stop.
       Milestone::Of("Selected", CategoriesScript::Selected),
       Milestone::Of("StopDown", BottomUiScript::StopDown),
+      // Sequence Mode.
+      Milestone::Of("ContainerReady", SequenceMode::ContainerScript::ContainerReady),
+      Milestone::Of("ActionAdded", SequenceMode::SequenceScript::ActionAdded),
+      Milestone::Of("ActionRemoved", SequenceMode::SequenceScript::ActionRemoved),
+      Milestone::Of("StartSendingProgram", SequenceMode::SequenceScript::StartSendingProgram),
+      Milestone::Of("EndSendingProgram", SequenceMode::SequenceScript::EndSendingProgram),
+      Milestone::Of("SequenceIsPlaying", SequenceMode::GameControllerScript::SequenceIsPlaying),
+      Milestone::Of("ProgramStop", SequenceMode::SequenceScript::ProgramStop),
+      Milestone::Of("ProgramStopSent", SequenceMode::SequenceScript::ProgramStopSent),
+      // Puzzle Mode's level, from its opening to its end (stars and the lost level's
+      // reason as text keys) and what comes after it.
+      Milestone::Of("StartOpening", PuzzleMode::GameControllerScript::StartOpening),
+      Milestone::Of("ContainerReady", PuzzleMode::PuzzleContainerScript::ContainerReady),
+      Milestone::Of("LevelWin", PuzzleMode::GameControllerScript::LevelWin),
+      Milestone::Of("LevelLost", PuzzleMode::GameControllerScript::LevelLost),
+      Milestone::Of("ResetLevel", PuzzleMode::GameControllerScript::ResetLevel),
+      Milestone::Of("RestartFire", PuzzleMode::GameControllerScript::RestartFire),
+      Milestone::Of("NextLevel", PuzzleMode::EndLevelPopupPanelScript::NextLevel),
+      // The main menu: the dragon's roar once the checks have passed, the card chosen.
+      Milestone::Of("StartRoar", Splash::GameControllerScript::StartRoar),
+      Milestone::Of("ActivitySelected", Splash::ActivityMenuScript::ActivitySelected),
+      // The level menu: taps come in; an arrow paged to a region (named apart from the
+      // categories of the tabs), the strip arrived there; a level was chosen.
+      Milestone::Of("StartOpening", PuzzleLevelMenu::GameControllerScript::StartOpening),
+      Milestone::Of("Selected", PuzzleLevelMenu::RegionParentScript::Selected),
+      Milestone::Of("AppearLevels", PuzzleLevelMenu::RegionParentScript::AppearLevels),
+      Milestone::Of("LevelSelected", PuzzleLevelMenu::LevelButtonScript::LevelSelected),
   };
   return table;
 }

@@ -6,6 +6,9 @@
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
 #include "engine/storage/Prefs.h"
+#include "modes/puzzle/EndLevelPopupPanelScript.h"
+#include "modes/puzzle/TutorialPopupPanelScript.h"
+#include "modes/sequence/TransferFailedPopupPanelScript.h"
 #include "shell/AbstractSingletonScript.h"
 #include "signalling/SignalCodes.h"
 #include "ui/HeadphonesPopupPanelScript.h"
@@ -64,6 +67,16 @@ ReportFeed::ReportFeed(Report& report) : report_(report) {
   WatchPanel<IntroPopupPanelScript>(IntroPopupPanelScript::IntroPopupOpen, IntroPopupPanelScript::IntroPopupClose);
   WatchPanel<SequencePopupPanelScript>(SequencePopupPanelScript::SequencePopupOpen,
                                        SequencePopupPanelScript::SequencePopupClose);
+  WatchPanel<SequenceMode::TransferFailedPopupPanelScript>(
+      SequenceMode::TransferFailedPopupPanelScript::TransferFailedPopupOpen,
+      SequenceMode::TransferFailedPopupPanelScript::TransferFailedPopupClose);
+  WatchPanel<PuzzleMode::EndLevelPopupPanelScript>(PuzzleMode::EndLevelPopupPanelScript::EndLevelPopupOpen,
+                                                   PuzzleMode::EndLevelPopupPanelScript::EndLevelPopupClose);
+  // The tutorial popup tells of its openings as an introduction with a fade (the mission
+  // button's, a repeated level's one-page popup), not of a start popup that opens with
+  // the scene or turns its page; of every closing.
+  WatchPanel<PuzzleMode::TutorialPopupPanelScript>(PuzzleMode::TutorialPopupPanelScript::TutorialPopupOpen,
+                                                   PuzzleMode::TutorialPopupPanelScript::TutorialPopupClose);
   const MilestoneSink milestone = [this](const std::string& name, const std::optional<nlohmann::ordered_json>& arg) {
     CatchUpOnSounds();
     report_.Event(name, arg);

@@ -167,7 +167,8 @@ void ScriptRunner::Run(const Script& script) {
   session_->feed.End();
 }
 
-ScriptOutcome RunScript(std::string_view text, const std::string& fileName, Report::Sink sink) {
+ScriptOutcome RunScript(std::string_view text, const std::string& fileName, Report::Sink sink,
+                        const std::function<void()>& atEnd) {
   ScriptOutcome outcome;
   Report report(std::move(sink));
   try {
@@ -175,6 +176,7 @@ ScriptOutcome RunScript(std::string_view text, const std::string& fileName, Repo
     const Script script = ScriptParser::Parse(text);
     ScriptRunner runner(report);
     runner.Run(script);
+    if (atEnd) atEnd();
   } catch (const ScriptError& e) {
     outcome.exitCode = e.ExitCode();
     outcome.errors = e.Describe(fileName);

@@ -21,6 +21,7 @@
 // WAIT_LIMIT_SECONDS of virtual time stops the script with ScriptError::TIMED_OUT.
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -58,9 +59,12 @@ struct ScriptOutcome {
 };
 
 // Registers the app's scenes, parses `text` and runs it; `fileName` names the script
-// in messages. `sink` sees every report line as it is written. Exit codes: 0 the script
-// ran to its end, 1 an exception escaped the run, 2 a bad script (nothing ran when the
-// parser found it; the lines before a bad name ran), 3 a wait that timed out.
-ScriptOutcome RunScript(std::string_view text, const std::string& fileName, Report::Sink sink = {});
+// in messages. `sink` sees every report line as it is written. `atEnd`, when given, is
+// called once the script has run to its end, while the app it drove still stands (to
+// take a picture of it, say); what it throws ends the run as a failed one. Exit codes: 0
+// the script ran to its end, 1 an exception escaped the run, 2 a bad script (nothing ran
+// when the parser found it; the lines before a bad name ran), 3 a wait that timed out.
+ScriptOutcome RunScript(std::string_view text, const std::string& fileName, Report::Sink sink = {},
+                        const std::function<void()>& atEnd = {});
 
 }  // namespace Tarnvale::Scripting

@@ -100,6 +100,12 @@ void Scenes::Register(const std::string& name, Builder builder) {
 bool Scenes::IsRegistered(const std::string& name) { return IndexOf(name) >= 0; }
 int Scenes::SceneCountInBuildSettings() { return static_cast<int>(S().registry.size()); }
 
+std::vector<std::string> Scenes::RegisteredNames() {
+  std::vector<std::string> names;
+  for (const auto& entry : S().registry) names.push_back(entry.first);
+  return names;
+}
+
 void Scenes::LoadScene(const std::string& name) {
   CheckRegistered(name);
   if (Application::InFrame() || S().busy > 0) {

@@ -54,6 +54,8 @@ class Scenes {
   static void Register(const std::string& name, Builder builder);
   static bool IsRegistered(const std::string& name);
   static int SceneCountInBuildSettings();
+  // The registered names, in build order.
+  static std::vector<std::string> RegisteredNames();
 
   // Single-scene load. Outside a frame it happens at once; inside a frame, at the end of
   // that frame, so no callback runs in a half-unloaded scene. One asked for while a load

@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <cctype>
 #include <cmath>
+#include <cstdint>
 #include <fstream>
+#include <limits>
 #include <nlohmann/json.hpp>
 #include <sstream>
 
@@ -54,18 +56,33 @@ class FigureDataLoader {
     return *it;
   }
 
+  // A JSON number as a float. JSON numbers are doubles: one beyond the range of a float
+  // would arrive as an infinity, which no pose, time or colour survives.
+  float ToFloat(const json& v, const std::string& item, const std::string& what) const {
+    const double d = v.get<double>();
+    if (!std::isfinite(d) || std::fabs(d) > std::numeric_limits<float>::max())
+      Fail(item, what + " is not a finite number");
+    return static_cast<float>(d);
+  }
+
   float Number(const json& object, const char* key, float fallback, const std::string& item) const {
     const json& v = Member(object, key, json::value_t::number_float, item);
     if (v.is_null()) return fallback;
-    const double d = v.get<double>();
-    if (!std::isfinite(d)) Fail(item, std::string("\"") + key + "\" is not a finite number");
-    return static_cast<float>(d);
+    return ToFloat(v, item, std::string("\"") + key + "\"");
   }
 
   int Integer(const json& object, const char* key, const std::string& item) const {
     const json& v = Member(object, key, json::value_t::number_float, item);
     if (v.is_null()) return 0;
     if (!v.is_number_integer()) Fail(item, std::string("\"") + key + "\" must be a whole number");
+    // Taken as an int as it is, a larger number would wrap round to another one.
+    constexpr auto kLowest = std::numeric_limits<int>::min();
+    constexpr auto kHighest = std::numeric_limits<int>::max();
+    const bool fits = v.is_number_unsigned() ? v.get<std::uint64_t>() <= static_cast<std::uint64_t>(kHighest)
+                                             : v.get<std::int64_t>() >= kLowest && v.get<std::int64_t>() <= kHighest;
+    if (!fits)
+      Fail(item, std::string("\"") + key + "\" must lie between " + std::to_string(kLowest) + " and " +
+                     std::to_string(kHighest));
     return v.get<int>();
   }
 
@@ -91,7 +108,7 @@ class FigureDataLoader {
       float c[4] = {1, 1, 1, 1};
       for (std::size_t i = 0; i < v.size(); ++i) {
         if (!v[i].is_number()) Fail(item, "colour components must be numbers");
-        c[i] = v[i].get<float>();
+        c[i] = ToFloat(v[i], item, "a colour component");
       }
       return {c[0], c[1], c[2], c[3]};
     }
@@ -199,7 +216,7 @@ class FigureDataLoader {
       for (const json& p : points) {
         if (!p.is_array() || p.size() != 2 || !p[0].is_number() || !p[1].is_number())
           Fail(item, "every point must be [x, y]");
-        att.points.push_back({p[0].get<float>(), p[1].get<float>()});
+        att.points.push_back({ToFloat(p[0], item, "a point"), ToFloat(p[1], item, "a point")});
       }
       if (att.points.size() < 3) Fail(item, "a polygon needs at least 3 points");
     }
@@ -321,7 +338,14 @@ class FigureDataLoader {
       const SlotData& slot = data_->slots_[static_cast<std::size_t>(slotIndex)];
       const std::string slotItem = item + ", slot " + Quoted(slotName);
       if (!lines.is_object()) Fail(slotItem, "must be an object");
-      for (auto& [kind, keys] : lines.items()) {
+      for (const auto& entry : lines.items())
+        if (entry.key() != "attachment" && entry.key() != "color" && entry.key() != "alpha")
+          Fail(slotItem, "unknown timeline " + Quoted(entry.key()));
+      // An alpha timeline fades what a colour timeline of the same slot paints, whatever
+      // order the file lists them in: the alpha is applied last.
+      for (const std::string kind : {"attachment", "color", "alpha"}) {
+        if (!lines.contains(kind)) continue;
+        const json& keys = lines.at(kind);
         Timeline line;
         line.target = slotIndex;
         line.channel = data_->SlotChannel(slotIndex);
@@ -337,7 +361,7 @@ class FigureDataLoader {
           line.channel += 3;
           ReadKeys(line, keys, lineItem, lastTime,
                    [&](const json& k) { line.values.push_back(Number(k, "alpha", 1, lineItem)); });
-        } else if (kind == "attachment") {
+        } else {
           line.kind = TimelineKind::Attachment;
           ReadKeys(line, keys, lineItem, lastTime, [&](const json& k) {
             const std::string name = String(k, "name", lineItem, false);
@@ -345,8 +369,6 @@ class FigureDataLoader {
             if (!name.empty() && index < 0) Fail(lineItem, "unknown attachment " + Quoted(name));
             line.attachmentKeys.push_back(index);
           });
-        } else {
-          Fail(slotItem, "unknown timeline " + Quoted(kind));
         }
         anim.timelines.push_back(std::move(line));
       }

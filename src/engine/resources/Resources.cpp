@@ -11,6 +11,7 @@
 #include "engine/audio/WavCodec.h"
 #include "engine/core/Statics.h"
 #include "engine/resources/Font.h"
+#include "engine/resources/InstallLayout.h"
 #include "engine/resources/PngHeader.h"
 #include "engine/resources/Sprite.h"
 #include "engine/resources/TextAsset.h"
@@ -128,6 +129,12 @@ std::vector<fs::path> Resources::DefaultRoots() {
     }
     if (!roots.empty()) return roots;
   }
+#ifdef TARNVALE_INSTALLED_DATA_DIR
+  // An installed program finds its resources beside itself, never in the tree it was
+  // built from, which may be gone (or someone else's) where it runs.
+  if (auto exe = InstallLayout::Executable())
+    if (auto installed = InstallLayout::AssetRoots(*exe, TARNVALE_INSTALLED_DATA_DIR)) return *installed;
+#endif
 #ifdef TARNVALE_DEFAULT_ASSET_ROOT
   roots.emplace_back(TARNVALE_DEFAULT_ASSET_ROOT);
 #else

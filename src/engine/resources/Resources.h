@@ -29,7 +29,8 @@ class Resources {
   using Loader = std::function<std::shared_ptr<T>(const ResourceFile&)>;
 
   // The asset roots, searched in order. The default is the list in the environment
-  // variable TARNVALE_ASSETS (separated by ':'), else the project's assets folder.
+  // variable TARNVALE_ASSETS (separated by ':'), else an installed program's own (see
+  // InstallLayout), else the project's assets folder and the one generated at build time.
   static void SetRoots(std::vector<std::filesystem::path> roots);
   static const std::vector<std::filesystem::path>& Roots();
   static std::vector<std::filesystem::path> DefaultRoots();

@@ -62,12 +62,17 @@ std::optional<MemoryStore::Entries> StoreFormat::Decode(std::string_view bytes) 
   std::uint32_t count = 0;
   if (!in.U32(count)) return std::nullopt;
   MemoryStore::Entries entries;
+  std::string_view previous;
   for (std::uint32_t i = 0; i < count; ++i) {
     std::uint32_t length = 0, value = 0;
     std::string_view key;
     if (!in.U32(length) || length > Store::kMaxKeyLength || !in.Bytes(length, key) || !in.U32(value))
       return std::nullopt;
-    if (!entries.emplace(std::string(key), static_cast<std::int32_t>(value)).second) return std::nullopt;
+    // Each key after the one before, as the writer puts them: one set of entries has one
+    // file, and a key given twice is refused with the rest.
+    if (i > 0 && key <= previous) return std::nullopt;
+    previous = key;
+    entries.emplace_hint(entries.end(), std::string(key), static_cast<std::int32_t>(value));
   }
   if (!in.AtEnd()) return std::nullopt;
   return entries;

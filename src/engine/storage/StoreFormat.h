@@ -1,6 +1,6 @@
 // StoreFormat: the bytes of a store file.
 //   "TVSTORE1"                       magic and version
-//   u32 count                        then per entry, sorted by key:
+//   u32 count                        then per entry, in increasing byte order of the keys:
 //     u32 key length, key bytes, i32 value
 //   u32 CRC-32 of everything before it
 // All numbers little-endian. Anything that does not match exactly (another file, a

@@ -22,16 +22,24 @@ std::filesystem::path HomeFolder() {
   throw std::runtime_error("No home folder: HOME is not set and the user has no entry in the password database.");
 }
 
-}  // namespace
-
-std::filesystem::path StorePaths::DataFolder(const std::string& appFolderName) {
+std::filesystem::path AppFolder(const std::string& appFolderName, const char* variable,
+                                const std::filesystem::path& inHome) {
   if (appFolderName.empty() || appFolderName == "." || appFolderName == ".." ||
       appFolderName.find('/') != std::string::npos)
     throw std::invalid_argument("\"" + appFolderName + "\" is not the name of a data folder");
-  // A relative XDG_DATA_HOME is invalid and must be ignored.
-  if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg == '/')
-    return std::filesystem::path(xdg) / appFolderName;
-  return HomeFolder() / ".local" / "share" / appFolderName;
+  // A relative XDG_DATA_HOME or XDG_CONFIG_HOME is invalid and must be ignored.
+  if (const char* xdg = std::getenv(variable); xdg && *xdg == '/') return std::filesystem::path(xdg) / appFolderName;
+  return HomeFolder() / inHome / appFolderName;
+}
+
+}  // namespace
+
+std::filesystem::path StorePaths::DataFolder(const std::string& appFolderName) {
+  return AppFolder(appFolderName, "XDG_DATA_HOME", std::filesystem::path(".local") / "share");
+}
+
+std::filesystem::path StorePaths::ConfigFolder(const std::string& appFolderName) {
+  return AppFolder(appFolderName, "XDG_CONFIG_HOME", ".config");
 }
 
 std::filesystem::path StorePaths::DesktopStoreFile(const std::string& appFolderName) {

@@ -18,9 +18,15 @@ float CanvasScaler::ScaleFactorFor(Vec2 screen, Vec2 reference, float match) {
   return std::exp2(Lerp(logWidth, logHeight, t));
 }
 
+float CanvasScaler::ExpandedScaleFactorFor(Vec2 screen, Vec2 reference) {
+  if (screen.x <= 0 || screen.y <= 0 || reference.x <= 0 || reference.y <= 0) return 1.0f;
+  return std::min(screen.x / reference.x, screen.y / reference.y);
+}
+
 float CanvasScaler::ScaleFactor() const {
-  return ScaleFactorFor({static_cast<float>(Screen::Width()), static_cast<float>(Screen::Height())},
-                        referenceResolution, matchWidthOrHeight);
+  const Vec2 screen{static_cast<float>(Screen::Width()), static_cast<float>(Screen::Height())};
+  if (screenMatchMode == ScreenMatchMode::Expand) return ExpandedScaleFactorFor(screen, referenceResolution);
+  return ScaleFactorFor(screen, referenceResolution, matchWidthOrHeight);
 }
 
 }  // namespace Engine

@@ -12,6 +12,7 @@
 #include "engine/core/Event.h"
 #include "engine/core/Math.h"
 #include "engine/core/Routine.h"
+#include "shell/EnumNames.h"
 
 namespace Tarnvale::PuzzleLevelMenu {
 
@@ -88,3 +89,17 @@ class GameControllerScript : public AbstractGameController<GameControllerScript>
 };
 
 }  // namespace Tarnvale::PuzzleLevelMenu
+
+namespace Tarnvale {
+
+// The regions by name, as scripted runs report them.
+template <>
+struct EnumNames<PuzzleLevelMenu::GameControllerScript::Region> {
+  using T = PuzzleLevelMenu::GameControllerScript::Region;
+  static constexpr std::pair<std::string_view, T> table[] = {
+      {"Plateau", T::Plateau},   {"Desert", T::Desert}, {"Heathland", T::Heathland},
+      {"Mountain", T::Mountain}, {"None", T::None},
+  };
+};
+
+}  // namespace Tarnvale

@@ -15,6 +15,7 @@
 #include "controllers/AbstractGameController.h"
 #include "engine/core/Event.h"
 #include "engine/core/Routine.h"
+#include "shell/EnumNames.h"
 
 namespace Tarnvale::Splash {
 
@@ -64,3 +65,15 @@ class GameControllerScript : public AbstractGameController<GameControllerScript>
 };
 
 }  // namespace Tarnvale::Splash
+
+namespace Tarnvale {
+
+// The activities by name, as scripted runs report them.
+template <>
+struct EnumNames<Splash::GameControllerScript::ActivityType> {
+  using T = Splash::GameControllerScript::ActivityType;
+  static constexpr std::pair<std::string_view, T> table[] = {
+      {"FreeMode", T::FreeMode}, {"SequenceMode", T::SequenceMode}, {"PuzzleMode", T::PuzzleMode}};
+};
+
+}  // namespace Tarnvale

@@ -49,6 +49,7 @@ void EndLevelPopupPanelScript::OpenSingleButtonLevelPopup(const std::string& tit
   if (isOpen) return;
   SingleButtonEndLevelPopupScript& popup = RequireParts(singleEndLevelPopup);
   isOpen = true;
+  lastOpened = {false, titleCode, subtitleCode, starsNumber, goalCodes};
   EndLevelPopupOpen.Raise();
   popup.SetBlocksRaycasts(true);
   FillTexts(popup, titleCode, subtitleCode, starsNumber, goalCodes);
@@ -63,6 +64,7 @@ void EndLevelPopupPanelScript::OpenDoubleButtonLevelPopup(const std::string& tit
   if (isOpen) return;
   DoubleButtonEndLevelPopupScript& popup = RequireParts(doubleEndLevelPopup);
   isOpen = true;
+  lastOpened = {true, titleCode, subtitleCode, starsNumber, goalCodes};
   EndLevelPopupOpen.Raise();
   popup.SetBlocksRaycasts(true);
   FillTexts(popup, titleCode, subtitleCode, starsNumber, goalCodes);

@@ -37,7 +37,19 @@ class EndLevelPopupPanelScript : public AbstractPopupPanelScript<EndLevelPopupPa
   Engine::Ref<SingleButtonEndLevelPopupScript> singleEndLevelPopup;
   Engine::Ref<DoubleButtonEndLevelPopupScript> doubleEndLevelPopup;
 
+  // What a popup was opened with: its text keys, its stars and whether it is the
+  // double-button popup of a won level.
+  struct Contents {
+    bool doubleButton = false;
+    std::string title;
+    std::string subtitle;
+    int stars = 0;
+    std::vector<std::string> goals;
+  };
+
   bool IsOpen() const { return isOpen; }
+  // The open popup's, or the last one's; nothing before the first.
+  const Contents& LastOpened() const { return lastOpened; }
 
   // Text keys; an empty subtitle key shows none, no goal keys show no goal box.
   void OpenSingleButtonLevelPopup(const std::string& titleCode, const std::string& subtitleCode, int starsNumber,
@@ -57,6 +69,7 @@ class EndLevelPopupPanelScript : public AbstractPopupPanelScript<EndLevelPopupPa
   void OnDoubleLeft();
 
   bool isOpen = false;
+  Contents lastOpened;
   Engine::RoutineHandle singleCoroutine;
   Engine::RoutineHandle doubleCoroutine;
 };

@@ -1,5 +1,6 @@
 #include "modes/puzzle/EndLevelPopupScript.h"
 
+#include "engine/core/GameObject.h"
 #include "engine/figure/Figure.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -25,6 +26,19 @@ const char* EndLevelPopupScript::ButtonAttachment(ButtonType type) {
 
 std::string EndLevelPopupScript::GlareAttachment(ButtonType type) {
   return std::string(ButtonAttachment(type)) + GLARE_SUFFIX;
+}
+
+const char* EndLevelPopupScript::ButtonName(ButtonType type) {
+  return type == ButtonType::Repeat ? REPEAT_BUTTON_NAME : NEXT_BUTTON_NAME;
+}
+
+void EndLevelPopupScript::NameButtons(bool open) {
+  const std::vector<Button> buttons = Buttons();
+  if (sceneNames_.empty())
+    for (const Button& b : buttons) sceneNames_.push_back(b.button ? b.button->gameObject().Name() : std::string());
+  for (std::size_t i = 0; i < buttons.size() && i < sceneNames_.size(); ++i)
+    if (PopupConfirmButtonScript* button = buttons[i].button)
+      button->gameObject().SetName(open ? ButtonName(buttons[i].type) : sceneNames_[i]);
 }
 
 void EndLevelPopupScript::SetButtonsEnabled(bool enabled) {
@@ -53,6 +67,7 @@ void EndLevelPopupScript::Show(Callback yesCallback, Callback noCallback, bool i
     b.skel->SetAttachment(GLARE_SLOT, GlareAttachment(b.type));
   }
   ConnectButtons();
+  NameButtons(true);
   if (immediately)
     ConfirmationPopupScript::ShowPopupImmediately(std::move(yesCallback), std::move(noCallback));
   else
@@ -81,6 +96,7 @@ void EndLevelPopupScript::ShowPopupImmediately(Callback yesCallback, Callback no
 void EndLevelPopupScript::Close(bool deactivatePopup, bool immediately) {
   DisableInteraction();
   SetButtonsEnabled(false);
+  NameButtons(false);
   if (immediately)
     ConfirmationPopupScript::ClosePopupImmediately(deactivatePopup);
   else

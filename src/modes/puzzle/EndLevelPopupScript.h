@@ -2,6 +2,11 @@
 // goal box (its heading upper case over the goal lines, or no box at all), the stars,
 // and animated buttons dressed by their kind (next, repeat, confirm). A press on a
 // button first disables every button of the popup, so one answer is all it takes.
+//
+// While a popup is open its buttons carry the names a script addresses them by, by what
+// they do: "PopupRepeat", and "PopupNext" for the one that leads on (the last level's
+// confirm too); closed, they go back to the names the scene gave them, so that no
+// hidden popup answers to those names.
 #pragma once
 
 #include <string>
@@ -37,10 +42,14 @@ class EndLevelPopupScript : public ConfirmationPopupScript {
   static constexpr const char* REPEAT = "ripeti";
   static constexpr const char* NEXT = "successivo";
   static constexpr const char* GLARE_SUFFIX = "-bagliore";
+  static constexpr const char* NEXT_BUTTON_NAME = "PopupNext";
+  static constexpr const char* REPEAT_BUTTON_NAME = "PopupRepeat";
 
   // The picture of a button of that kind, and its glare.
   static const char* ButtonAttachment(ButtonType type);
   static std::string GlareAttachment(ButtonType type);
+  // The name of an open popup's button of that kind.
+  static const char* ButtonName(ButtonType type);
 
   std::string Title;
   std::string Subtitle;
@@ -79,6 +88,9 @@ class EndLevelPopupScript : public ConfirmationPopupScript {
   void Show(Callback yesCallback, Callback noCallback, bool immediately);
   void Close(bool deactivatePopup, bool immediately);
   void ShowTexts();
+  void NameButtons(bool open);
+
+  std::vector<std::string> sceneNames_;  // of the buttons, in the order of Buttons()
 };
 
 }  // namespace Tarnvale::PuzzleMode

@@ -125,13 +125,17 @@ float GameControllerScript::FourThirdsThreshold() {
   return *fourThirdsThreshold_;
 }
 
+int GameControllerScript::LevelToPlay(int sceneLevel) {
+  const bool onlyTheBigScene = Engine::Scenes::SceneCountInBuildSettings() == 1 &&
+                               Engine::Scenes::ActiveScene().Name() == SceneObjectName::PUZZLE_MODE_SCENE_NAME;
+  return onlyTheBigScene ? sceneLevel : StateControllerScript::GetCurrentLevel();
+}
+
 // The level is selected before any other component of the scene reads it.
 void GameControllerScript::Awake() {
   AbstractGameController::Awake();
   if (IsDuplicate()) return;
-  const bool onlyTheBigScene = Engine::Scenes::SceneCountInBuildSettings() == 1 &&
-                               Engine::Scenes::ActiveScene().Name() == SceneObjectName::PUZZLE_MODE_SCENE_NAME;
-  GameInfo::SetLevel(onlyTheBigScene ? level : StateControllerScript::GetCurrentLevel());
+  GameInfo::SetLevel(LevelToPlay(level));
 }
 
 void GameControllerScript::OnEnable() {
@@ -234,7 +238,7 @@ Engine::Routine GameControllerScript::EndLevelCoroutine() {
 
 Engine::Routine GameControllerScript::LifeEndedCoroutine() {
   co_await Engine::WaitForSeconds(END_LEVEL_DELAY);
-  LevelLost(TextKeys::POPUP_LEVEL_LOST_LIFE_MESSAGE);
+  LoseLevel(TextKeys::POPUP_LEVEL_LOST_LIFE_MESSAGE);
   EnableInput();
 }
 
@@ -243,17 +247,18 @@ void GameControllerScript::CheckEndLevel() {
     if (Ground().CurrentTileIndex() == GameInfo::GoalTile())
       LevelWon();
     else
-      LevelLost(TextKeys::POPUP_LEVEL_LOST_GOAL_MESSAGE);
+      LoseLevel(TextKeys::POPUP_LEVEL_LOST_GOAL_MESSAGE);
   } else if (FiresBurning() <= 0) {
     LevelWon();
   } else {
-    LevelLost(TextKeys::POPUP_LEVEL_LOST_FIRES_MESSAGE);
+    LoseLevel(TextKeys::POPUP_LEVEL_LOST_FIRES_MESSAGE);
   }
 }
 
-void GameControllerScript::LevelLost(const char* subtitleCode) {
+void GameControllerScript::LoseLevel(const char* subtitleCode) {
   AudioManager::SfxPlayer().Play(SfxKeys::NEGATIVE_POPUP);
   SceneLinks::EndLevelPopup().OpenSingleButtonLevelPopup(TextKeys::POPUP_LEVEL_LOST_TITLE, subtitleCode, 0, {});
+  LevelLost.Raise(subtitleCode);
 }
 
 void GameControllerScript::LevelWon() {

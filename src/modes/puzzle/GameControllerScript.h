@@ -50,6 +50,8 @@ class GameControllerScript : public AbstractGameController<GameControllerScript>
   static inline Engine::StaticEvent<ActionScript*> ActionAddedInTutorial;
   static inline Engine::StaticEvent<bool> ResetLevel;  // restartFire
   static inline Engine::StaticEvent<> RestartFire;
+  // A lost level, with the text key of the reason its popup gives.
+  static inline Engine::StaticEvent<std::string> LevelLost;
 
   // What a level shows before it starts.
   struct StartPopup {
@@ -59,6 +61,10 @@ class GameControllerScript : public AbstractGameController<GameControllerScript>
     const char* message = nullptr;  // none: no message
     int stars = 0;
   };
+  // The level a puzzle scene plays: the store's current one; `sceneLevel`, the scene's
+  // own setting, when the build holds nothing but the big puzzle scene. The scene's
+  // builder lays out the same level the controller selects.
+  static int LevelToPlay(int sceneLevel);
   // The start popup of the selected level, if it has one.
   static std::optional<StartPopup> StartPopupOfLevel();
   // The stars a won level earns with `blocks` blocks after `hits` burns.
@@ -113,7 +119,7 @@ class GameControllerScript : public AbstractGameController<GameControllerScript>
   void OnPopupButtonClicked();
   void OnNextLevel();
   void CheckEndLevel();
-  void LevelLost(const char* subtitleCode);
+  void LoseLevel(const char* subtitleCode);
   void LevelWon();
   void OpenStartPopup(const StartPopup& popup, bool immediately, bool darkenBackgroundImmediately);
 

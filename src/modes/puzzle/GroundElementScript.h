@@ -7,7 +7,6 @@
 
 #include <functional>
 #include <string>
-#include <string_view>
 #include <utility>
 
 #include "engine/core/Event.h"
@@ -16,14 +15,14 @@
 #include "engine/figure/Figure.h"
 #include "modes/puzzle/ForestFire.h"
 #include "modes/puzzle/TileDirection.h"
-#include "shell/EnumNames.h"
+#include "modes/puzzle/model/ForestState.h"
 
 namespace Tarnvale::PuzzleMode {
 
 class GroundElementScript : public Engine::Component {
  public:
   enum class GroundType { Terrain = 0, Mountain = 1, Forest = 2 };
-  enum class ForestState { Normal = 0, Half = 1, Full = 2 };
+  using ForestState = PuzzleMode::ForestState;
 
   static constexpr const char* DRAGON_ANIM = "dragon";
   static constexpr const char* GOAL_ANIM = "goal";
@@ -105,14 +104,3 @@ class GroundElementScript : public Engine::Component {
 };
 
 }  // namespace Tarnvale::PuzzleMode
-
-namespace Tarnvale {
-
-template <>
-struct EnumNames<PuzzleMode::GroundElementScript::ForestState> {
-  using T = PuzzleMode::GroundElementScript::ForestState;
-  static constexpr std::pair<std::string_view, T> table[] = {
-      {"Normal", T::Normal}, {"Half", T::Half}, {"Full", T::Full}};
-};
-
-}  // namespace Tarnvale

@@ -13,6 +13,7 @@
 #include "modes/puzzle/GameControllerScript.h"
 #include "modes/puzzle/GameInfo.h"
 #include "modes/puzzle/GroundElementScript.h"
+#include "modes/puzzle/HexGrid.h"
 #include "modes/puzzle/PuzzleContainerScript.h"
 #include "modes/puzzle/PuzzleScreenShape.h"
 #include "modes/puzzle/SequenceScript.h"
@@ -20,8 +21,9 @@
 
 namespace Tarnvale::PuzzleMode {
 namespace {
-using GroundType = GroundElementScript::GroundType;
-using ForestState = GroundElementScript::ForestState;
+using BlastHit = PuzzleModel::BlastHit;
+
+static_assert(PuzzleModel::LIFE_MAX == GameControllerScript::LIFE_MAX);
 
 // A tile's number is its object name read as a decimal number; none for other names.
 std::optional<int> TileNumberOf(const std::string& name) {
@@ -31,14 +33,6 @@ std::optional<int> TileNumberOf(const std::string& name) {
   return std::stoi(name);
 }
 
-bool Contains(const std::vector<int>& list, int value) {
-  return std::find(list.begin(), list.end(), value) != list.end();
-}
-
-void Remove(std::vector<int>& list, int value) { list.erase(std::remove(list.begin(), list.end(), value), list.end()); }
-
-constexpr TileDirection kSpreadOrder[] = {TileDirection::South, TileDirection::SouthWest, TileDirection::NorthWest,
-                                          TileDirection::North, TileDirection::NorthEast, TileDirection::SouthEast};
 }  // namespace
 
 void GroundScript::Awake() {
@@ -49,9 +43,7 @@ void GroundScript::Awake() {
   }
   // The scene decides the size of the ground: the small one has 19 tiles.
   const int small = HexGrid(GameInfo::GroundSize::Small).TileCount();
-  grid_.emplace(static_cast<int>(groundElements_.size()) <= small ? GameInfo::GroundSize::Small
-                                                                  : GameInfo::GroundSize::Big);
-  currentState_ = LevelState::Stop;
+  size_ = static_cast<int>(groundElements_.size()) <= small ? GameInfo::GroundSize::Small : GameInfo::GroundSize::Big;
 }
 
 void GroundScript::OnEnable() {
@@ -71,10 +63,12 @@ void GroundScript::OnDisable() { subscriptions_.Clear(); }
 
 void GroundScript::Start() {
   dragon_ = DragonScript::Instance();
-  startingTile_ = GameInfo::StartingTile();
-  startingForests_ = GameInfo::StartingForests();
-  startingFireDirection_ = GameInfo::StartingFireDirection();
-  if (auto* first = Tile(startingTile_)) {
+  // The level is read once its selection is final, as the tiles read theirs.
+  layout_ = FieldLayout::OfSelection(size_);
+  for (int number = 1; number <= layout_.TileCount(); ++number)
+    if (!groundElements_.contains(number)) layout_.RemoveTile(number);
+  model_ = PuzzleModel(layout_);
+  if (auto* first = Tile(layout_.StartingTile())) {
     firstTile_ = first;
     PlaceDragonAtStart();
   }
@@ -87,19 +81,15 @@ GroundElementScript* GroundScript::Tile(int number) const {
 }
 
 std::optional<int> GroundScript::Neighbour(int tile, TileDirection side) const {
-  if (!grid_) return std::nullopt;
-  auto next = grid_->Neighbour(tile, side);
-  if (!next || !groundElements_.contains(*next)) return std::nullopt;
-  return next;
+  if (const int next = layout_.Neighbour(tile, side)) return next;
+  return std::nullopt;
 }
 
+// Where the rules put the dragon at the start, shown.
 void GroundScript::PlaceDragonAtStart() {
   if (!firstTile_) return;
-  currentTile_ = firstTile_;
-  currentTileIndex_ = startingTile_;
-  dragonDirection_ = GameInfo::DragonStartingDirection();
   if (dragon_) {
-    dragon_->SetOrientation(dragonDirection_, false);
+    dragon_->SetOrientation(model_.Facing(), false);
     dragon_->SetDragonPosition(firstTile_->GetTilePosition());
   }
   firstTile_->SetDragonOn();
@@ -130,17 +120,12 @@ void GroundScript::ScaleToScreen() {
 
 // ---- Level start, program runs -------------------------------------------------------
 
-void GroundScript::OnStartOpening() {
-  LightStartingFires();
-  burnedThisTurn_.clear();
-}
+void GroundScript::OnStartOpening() { LightStartingFires(); }
 
 void GroundScript::LightStartingFires() {
-  for (std::size_t i = 0; i < startingForests_.size(); ++i) {
-    if (startingForests_[i] <= 0) continue;
-    const TileDirection from = i < startingFireDirection_.size() ? startingFireDirection_[i] : TileDirection::South;
-    BurnForest(from, startingForests_[i]);
-  }
+  burns_.clear();
+  model_.LightStartingFires(&burns_);
+  ShowBurns();
   StartFireSound();
 }
 
@@ -150,7 +135,7 @@ void GroundScript::OnExecuteProgram(const std::vector<PuzzleActionType>& actions
   stopInterruptedRun_ = false;
   StopProgramRun();
   if (firstTile_) firstTile_->SetDragonOff();
-  currentState_ = LevelState::Play;
+  model_.BeginRun();
   StartProgramRun(false);
 }
 
@@ -165,108 +150,76 @@ Engine::Routine GroundScript::MoveCoroutine(bool expandFireOnStart) {
   if (expandFireOnStart) {
     co_await Engine::WaitForSeconds(RESTART_FIRST_WAIT);
     co_await Engine::WaitForSeconds(RESTART_SECOND_WAIT);
-    const bool burned = ExpandFire();
-    co_await Engine::WaitForSeconds(burned ? FIRE_WAIT_BURNED : FIRE_WAIT_UNCHANGED);
-    const bool hurt = CheckDamage();
-    co_await Engine::WaitForSeconds(hurt ? DAMAGE_WAIT_HURT : DAMAGE_WAIT_UNHURT);
+    co_await Engine::WaitForSeconds(ExpandFire());
+    co_await Engine::WaitForSeconds(CheckDamage());
   }
   while (!toExecuteActions_.empty()) {
     const PuzzleActionType action = toExecuteActions_.front();
     toExecuteActions_.erase(toExecuteActions_.begin());
     ExecutingAction.Raise(actionCounter_);
     ++actionCounter_;
-    const Block block = MakeMove(action);
-    co_await Engine::WaitForSeconds(block.duration);
-    if (block.moved) currentTile_ = Tile(currentTileIndex_);
-    if (isAttacking_) {
+    co_await Engine::WaitForSeconds(MakeMove(action));
+    if (isAttacking_)
       co_await Engine::WaitForSeconds(ATTACK_WAIT);
-    } else {
-      const bool burned = ExpandFire();
-      co_await Engine::WaitForSeconds(burned ? FIRE_WAIT_BURNED : FIRE_WAIT_UNCHANGED);
-    }
-    const bool hurt = CheckDamage();
-    co_await Engine::WaitForSeconds(hurt ? DAMAGE_WAIT_HURT : DAMAGE_WAIT_UNHURT);
+    else
+      co_await Engine::WaitForSeconds(ExpandFire());
+    co_await Engine::WaitForSeconds(CheckDamage());
   }
-  if (currentState_ != LevelState::LifeEnded) {
-    currentState_ = LevelState::SequenceEnded;
+  if (model_.State() != LevelState::LifeEnded) {
+    model_.EndRun();
     LastActionExecuted.Raise();
   }
 }
 
-GroundScript::Block GroundScript::MakeMove(PuzzleActionType action) {
+// The rules take the block at once; the dragon shows it. Returns the wait for the block.
+double GroundScript::MakeMove(PuzzleActionType action) {
+  const PuzzleModel::Block block = model_.BeginBlock(action);
   switch (action) {
     case PuzzleActionType::Up:
-      return {MOVE_DURATION, MoveDragon(dragonDirection_)};
     case PuzzleActionType::Down:
-      return {MOVE_DURATION, MoveDragon(HexGrid::OppositeSide(dragonDirection_))};
+      if (block.moved && dragon_)
+        if (GroundElementScript* tile = Tile(model_.Tile())) dragon_->MoveDragonToPosition(tile->GetTilePosition());
+      break;
     case PuzzleActionType::Left:
-      TurnDragon(HexGrid::NextSideCounterClockwise(dragonDirection_));
-      return {TURN_DURATION, false};
     case PuzzleActionType::Right:
-      TurnDragon(HexGrid::NextSideClockwise(dragonDirection_));
-      return {TURN_DURATION, false};
+      if (dragon_) dragon_->SetOrientation(model_.Facing(), true);
+      break;
     case PuzzleActionType::AirAttack:
-      return {AirAttack(), false};
+      AirAttack(block);
+      break;
   }
-  return {};
-}
-
-bool GroundScript::MoveDragon(TileDirection side) {
-  const auto next = Neighbour(currentTileIndex_, side);
-  if (!next) return false;
-  GroundElementScript* tile = Tile(*next);
-  if (tile->Ground() == GroundType::Mountain) return false;
-  currentTileIndex_ = *next;
-  if (dragon_) dragon_->MoveDragonToPosition(tile->GetTilePosition());
-  return true;
-}
-
-void GroundScript::TurnDragon(TileDirection to) {
-  dragonDirection_ = to;
-  if (dragon_) dragon_->SetOrientation(to, true);
+  return block.seconds;
 }
 
 // ---- Air attack ------------------------------------------------------------------------
 
-double GroundScript::AirAttack() {
-  const auto front = Neighbour(currentTileIndex_, dragonDirection_);
-  if (!front) return 0;
-  // Mountains stop the blast but not the count: every forest up to the edge makes the
-  // attack last longer.
-  int forests = 0;
-  int firstForestDistance = -1;
-  int distance = 1;
-  for (std::optional<int> at = front; at; at = Neighbour(*at, dragonDirection_), ++distance) {
-    if (Tile(*at)->Ground() != GroundType::Forest) continue;
-    if (forests == 0) firstForestDistance = distance;
-    ++forests;
-  }
-  const TileDirection from = HexGrid::OppositeSide(dragonDirection_);
+// The blast sets off when the dragon's attack reaches the first forest's distance; facing
+// the edge there is nothing to attack.
+void GroundScript::AirAttack(const PuzzleModel::Block& block) {
+  if (!block.front || !dragon_) return;
+  const TileDirection from = HexGrid::OppositeSide(model_.Facing());
   const int chain = attackChain_;
   Engine::Ref<GroundScript> self(this);
-  if (dragon_) {
-    dragon_->Attack(
-        [self, from, index = *front, chain] {
-          if (self && self->attackChain_ == chain) self->AttackForestInLine(from, index, chain);
-        },
-        firstForestDistance);
-  }
-  return forests * ATTACK_DURATION_PER_FOREST + ATTACK_DURATION;
+  dragon_->Attack(
+      [self, from, index = block.front, chain] {
+        if (self && self->attackChain_ == chain) self->AttackForestInLine(from, index, chain);
+      },
+      block.firstForestDistance);
 }
 
 void GroundScript::AttackForestInLine(TileDirection fromDirection, int index, int chain) {
-  GroundElementScript* tile = Tile(index);
-  if (!tile || tile->Ground() == GroundType::Mountain) {
+  const BlastHit hit = model_.BlastReaches(index);
+  if (hit == BlastHit::Ends) {
     AttackEnd.Raise();
     return;
   }
   StopProgramRun();
   isAttacking_ = true;
-  if (tile->Ground() != GroundType::Forest) {
+  GroundElementScript* tile = Tile(index);
+  if (hit == BlastHit::Passes || !tile) {
     ContinueAttackAfter(fromDirection, index, chain);
     return;
   }
-  RemoveFromFireMaps(index);
   Engine::Ref<GroundScript> self(this);
   tile->Attack(fromDirection, [self, fromDirection, index, chain] {
     if (self && self->attackChain_ == chain) self->ContinueAttackAfter(fromDirection, index, chain);
@@ -283,65 +236,33 @@ void GroundScript::ContinueAttackAfter(TileDirection fromDirection, int index, i
 void GroundScript::OnAttackEnd() {
   if (!isAttacking_) return;
   isAttacking_ = false;
-  if (currentState_ == LevelState::SequenceEnded || currentState_ == LevelState::LifeEnded) return;
+  if (model_.State() == LevelState::SequenceEnded || model_.State() == LevelState::LifeEnded) return;
   StartProgramRun(true);
 }
 
 // ---- Fire ------------------------------------------------------------------------------
 
-void GroundScript::BurnForest(TileDirection fromDirection, int index) {
-  if (Contains(halfBurningForests_, index)) {
-    if (Contains(burnedThisTurn_, index)) return;
-    Remove(halfBurningForests_, index);
-    fullBurningForests_.push_back(index);
-    Tile(index)->Burn(fromDirection);
-    burnedThisTurn_.push_back(index);
-  } else if (Contains(fullBurningForests_, index)) {
-    SpreadFire(index);
-    Remove(fullBurningForests_, index);
-    burningForests_.push_back(index);
-  } else if (Contains(burningForests_, index)) {
-    SpreadFire(index);
-  } else if (GroundElementScript* tile = Tile(index)) {
-    tile->Burn(fromDirection);
-    halfBurningForests_.push_back(index);
-    burnedThisTurn_.push_back(index);
-  }
+// The tiles show what the last fire step of the rules lit and grew, in its order.
+void GroundScript::ShowBurns() {
+  for (const auto& burn : burns_)
+    if (GroundElementScript* tile = Tile(burn.tile)) tile->Burn(burn.from);
 }
 
-void GroundScript::SpreadFire(int index) {
-  for (TileDirection side : kSpreadOrder) {
-    const auto next = Neighbour(index, side);
-    if (!next) continue;
-    const GroundElementScript* tile = Tile(*next);
-    if (tile->Ground() == GroundType::Forest && tile->State() == ForestState::Normal)
-      BurnForest(HexGrid::OppositeSide(side), *next);
-  }
+// Returns the wait after the fire step.
+double GroundScript::ExpandFire() {
+  burns_.clear();
+  const auto step = model_.ExpandFire(&burns_);
+  ShowBurns();
+  return step.seconds;
 }
 
-bool GroundScript::ExpandFire() {
-  // Snapshots first: what catches fire or grows during this step moves on only at the
-  // next one.
-  const std::vector<int> half = halfBurningForests_;
-  const std::vector<int> full = fullBurningForests_;
-  const std::vector<int> burning = burningForests_;
-  for (const auto* stage : {&half, &full, &burning})
-    for (int index : *stage) BurnForest(Tile(index)->BurningDirection(), index);
-  const bool burned = !burnedThisTurn_.empty();
-  burnedThisTurn_.clear();
-  return burned;
-}
-
-bool GroundScript::CheckDamage() {
-  if (!currentTile_ || currentTile_->State() == ForestState::Normal) return false;
-  Damage.Raise();
-  return true;
-}
-
-void GroundScript::RemoveFromFireMaps(int index) {
-  Remove(halfBurningForests_, index);
-  Remove(fullBurningForests_, index);
-  Remove(burningForests_, index);
+// Returns the wait after the check. The shield shows the hit and announces the end of the
+// life it shows, which ends the run; without a shield the rules' last hit ends it.
+double GroundScript::CheckDamage() {
+  const auto check = model_.CheckDamage();
+  if (check.hurt) Damage.Raise();
+  if (check.lifeEnded && !ShieldScript::Instance()) OnLifeEnded();
+  return check.seconds;
 }
 
 void GroundScript::OnAllFireExtinguished() { StopFireSound(); }
@@ -358,16 +279,15 @@ void GroundScript::StopFireSound() {
 
 void GroundScript::OnLifeEnded() {
   StopProgramRun();
-  currentState_ = LevelState::LifeEnded;
+  model_.EndLife();
   DragonLifeEnded.Raise();
 }
 
 void GroundScript::ResetPuzzle() {
-  for (const auto* stage : {&halfBurningForests_, &fullBurningForests_, &burningForests_})
-    for (int index : *stage) Tile(index)->ResetForest(TileDirection::South);
-  halfBurningForests_.clear();
-  fullBurningForests_.clear();
-  burningForests_.clear();
+  for (const auto* stage : {&HalfBurningForests(), &FullBurningForests(), &BurningForests()})
+    for (int index : *stage)
+      if (GroundElementScript* tile = Tile(index)) tile->ResetForest(TileDirection::South);
+  model_.Reset();
   isAttacking_ = false;
   ++attackChain_;
   PlaceDragonAtStart();
@@ -384,24 +304,21 @@ void GroundScript::StopFireRestart() { StopCoroutine(fireRestartRoutine_); }
 Engine::Routine GroundScript::RestartAfterResetCoroutine(double delay) {
   co_await Engine::WaitForSeconds(delay);
   LightStartingFires();
-  burnedThisTurn_.clear();
   RestartAfterReset.Raise();
 }
 
 void GroundScript::OnPuzzleStop() {
-  const bool wasPlaying = currentState_ == LevelState::Play;
+  const bool wasPlaying = model_.State() == LevelState::Play;
   stopInterruptedRun_ = wasPlaying;
   StopFireSound();
   StopProgramRun();
   StopFireRestart();
   if (!wasPlaying) return;
-  currentState_ = LevelState::Stop;
   ResetPuzzle();
   StartFireRestart(FIRE_RESTART_DELAY);
 }
 
 void GroundScript::OnReplayLevel() {
-  currentState_ = LevelState::Stop;
   stopInterruptedRun_ = false;
   StopProgramRun();
   StopFireRestart();
@@ -410,7 +327,6 @@ void GroundScript::OnReplayLevel() {
 }
 
 void GroundScript::OnResetLevel(bool restartFire) {
-  currentState_ = LevelState::Stop;
   stopInterruptedRun_ = false;
   StopFireSound();
   StopProgramRun();

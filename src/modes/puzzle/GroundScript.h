@@ -1,26 +1,27 @@
-// The simulation of a puzzle level: the hexagonal grid of ground tiles, the dragon's
-// place and facing on it, the run of a program block by block (moves, turns, air
-// attacks), the fire that grows and spreads between the forests after every block, the
-// damage checks, and the reset when a level is stopped or replayed. It reports what
-// happens through class-level events; it never decides whether a level is won or lost.
+// The puzzle level's ground in the scene: the hexagonal grid of tiles, the dragon on it
+// and the run of a program block by block. What each block, fire step and damage check
+// does is decided by the field's rules (PuzzleModel); the ground takes those steps at the
+// pace of its animations (the dragon's moves and turns, the blast of an air attack from
+// forest to forest), shows their outcome on the tiles and the dragon, and reports it
+// through class-level events. It resets the field when a level is stopped or replayed,
+// and it never decides whether a level is won or lost.
 #pragma once
 
-#include <functional>
 #include <map>
 #include <optional>
-#include <string_view>
-#include <utility>
 #include <vector>
 
 #include "engine/core/Event.h"
 #include "engine/core/Math.h"
 #include "engine/core/Object.h"
 #include "engine/core/Routine.h"
-#include "modes/puzzle/HexGrid.h"
+#include "modes/puzzle/GameInfo.h"
 #include "modes/puzzle/PuzzleActionType.h"
 #include "modes/puzzle/TileDirection.h"
+#include "modes/puzzle/model/FieldLayout.h"
+#include "modes/puzzle/model/LevelState.h"
+#include "modes/puzzle/model/PuzzleModel.h"
 #include "shell/AbstractSingletonScript.h"
-#include "shell/EnumNames.h"
 
 namespace Engine {
 class AudioSource;
@@ -34,26 +35,20 @@ class GroundElementScript;
 class GroundScript : public AbstractSingletonScript<GroundScript> {
  public:
   using TileDirection = PuzzleMode::TileDirection;
+  using LevelState = PuzzleMode::LevelState;
 
-  enum class LevelState {
-    Play = 0,           // a program is running
-    Stop = 1,           // idle; the initial state
-    SequenceEnded = 2,  // the last block has run
-    LifeEnded = 3,      // the shield is used up
-  };
-
-  // Seconds of the program run.
-  static constexpr double MOVE_DURATION = 0.8;
-  static constexpr double TURN_DURATION = 0.3;
-  static constexpr double ATTACK_DURATION = 2.0;
-  static constexpr double ATTACK_DURATION_PER_FOREST = 0.3;
-  static constexpr double FIRE_WAIT_BURNED = 0.5;
-  static constexpr double FIRE_WAIT_UNCHANGED = 0.2;
-  static constexpr double DAMAGE_WAIT_HURT = 0.6;
-  static constexpr double DAMAGE_WAIT_UNHURT = 0.3;
-  static constexpr double ATTACK_WAIT = 0.2;
-  static constexpr double RESTART_FIRST_WAIT = 0.5;
-  static constexpr double RESTART_SECOND_WAIT = 0.25;
+  // Seconds of the program run, as the rules give them.
+  static constexpr double MOVE_DURATION = PuzzleModel::MOVE_DURATION;
+  static constexpr double TURN_DURATION = PuzzleModel::TURN_DURATION;
+  static constexpr double ATTACK_DURATION = PuzzleModel::ATTACK_DURATION;
+  static constexpr double ATTACK_DURATION_PER_FOREST = PuzzleModel::ATTACK_DURATION_PER_FOREST;
+  static constexpr double FIRE_WAIT_BURNED = PuzzleModel::FIRE_WAIT_BURNED;
+  static constexpr double FIRE_WAIT_UNCHANGED = PuzzleModel::FIRE_WAIT_UNCHANGED;
+  static constexpr double DAMAGE_WAIT_HURT = PuzzleModel::DAMAGE_WAIT_HURT;
+  static constexpr double DAMAGE_WAIT_UNHURT = PuzzleModel::DAMAGE_WAIT_UNHURT;
+  static constexpr double ATTACK_WAIT = PuzzleModel::ATTACK_WAIT;
+  static constexpr double RESTART_FIRST_WAIT = PuzzleModel::RESTART_FIRST_WAIT;
+  static constexpr double RESTART_SECOND_WAIT = PuzzleModel::RESTART_SECOND_WAIT;
   // Delays of the fire restart after a stop or replay, a reset by the controller, and
   // the controller's relighting.
   static constexpr double FIRE_RESTART_DELAY = 1.0;
@@ -74,10 +69,10 @@ class GroundScript : public AbstractSingletonScript<GroundScript> {
   Engine::Color darkTilesColor = Engine::Color::White();  // tint of the tiles off the lit path
   Engine::Ref<Engine::AudioSource> myAudioSource;         // the fire sound
 
-  LevelState CurrentState() const { return currentState_; }
+  LevelState CurrentState() const { return model_.State(); }
   // The dragon's tile: it changes as soon as a move starts.
-  int CurrentTileIndex() const { return currentTileIndex_; }
-  TileDirection DragonDirection() const { return dragonDirection_; }
+  int CurrentTileIndex() const { return model_.Tile(); }
+  TileDirection DragonDirection() const { return model_.Facing(); }
   Engine::Color DarkTilesColor() const { return darkTilesColor; }
   bool IsAttacking() const { return isAttacking_; }
   // Whether the last stop of the bottom bar arrived while a program was running.
@@ -88,9 +83,11 @@ class GroundScript : public AbstractSingletonScript<GroundScript> {
   // The neighbour of a tile on one side, if it is a tile of this ground.
   std::optional<int> Neighbour(int tile, TileDirection side) const;
   // The forests of each fire stage, in the order they entered it.
-  const std::vector<int>& HalfBurningForests() const { return halfBurningForests_; }
-  const std::vector<int>& FullBurningForests() const { return fullBurningForests_; }
-  const std::vector<int>& BurningForests() const { return burningForests_; }
+  const PuzzleModel::TileList& HalfBurningForests() const { return model_.HalfBurningForests(); }
+  const PuzzleModel::TileList& FullBurningForests() const { return model_.FullBurningForests(); }
+  const PuzzleModel::TileList& BurningForests() const { return model_.BurningForests(); }
+  // The field's rules and their state, from the first frame on.
+  const PuzzleModel& Model() const { return model_; }
 
  protected:
   void Awake() override;
@@ -99,11 +96,6 @@ class GroundScript : public AbstractSingletonScript<GroundScript> {
   void Start() override;
 
  private:
-  struct Block {
-    double duration = 0;
-    bool moved = false;
-  };
-
   void OnExecuteProgram(const std::vector<PuzzleActionType>& actions);
   void OnStartOpening();
   void OnAttackEnd();
@@ -121,40 +113,29 @@ class GroundScript : public AbstractSingletonScript<GroundScript> {
   void StopFireRestart();
   void StartFireRestart(double delay);
 
-  Block MakeMove(PuzzleActionType action);
-  bool MoveDragon(TileDirection side);
-  void TurnDragon(TileDirection to);
-  double AirAttack();
+  double MakeMove(PuzzleActionType action);
+  void AirAttack(const PuzzleModel::Block& block);
   void AttackForestInLine(TileDirection fromDirection, int index, int chain);
   void ContinueAttackAfter(TileDirection fromDirection, int index, int chain);
 
   void LightStartingFires();
-  void BurnForest(TileDirection fromDirection, int index);
-  void SpreadFire(int index);
-  bool ExpandFire();
-  bool CheckDamage();
-  void RemoveFromFireMaps(int index);
+  double ExpandFire();
+  double CheckDamage();
+  void ShowBurns();
   void ResetPuzzle();
   void PlaceDragonAtStart();
   void ScaleToScreen();
   void StartFireSound();
   void StopFireSound();
 
-  LevelState currentState_ = LevelState::Stop;
   std::map<int, Engine::Ref<GroundElementScript>> groundElements_;
-  std::optional<HexGrid> grid_;
-  int startingTile_ = 0;
-  std::vector<int> startingForests_;
-  std::vector<TileDirection> startingFireDirection_;
+  GameInfo::GroundSize size_ = GameInfo::GroundSize::Small;
+  // The field as the level and this ground's tiles make it, and its rules' state.
+  FieldLayout layout_;
+  PuzzleModel model_;
+  std::vector<PuzzleModel::Burn> burns_;
   Engine::Ref<DragonScript> dragon_;
-  TileDirection dragonDirection_ = TileDirection::South;
-  int currentTileIndex_ = 0;
-  Engine::Ref<GroundElementScript> currentTile_;
   Engine::Ref<GroundElementScript> firstTile_;
-  std::vector<int> halfBurningForests_;
-  std::vector<int> fullBurningForests_;
-  std::vector<int> burningForests_;
-  std::vector<int> burnedThisTurn_;
   std::vector<PuzzleActionType> toExecuteActions_;
   int actionCounter_ = 0;
   bool isAttacking_ = false;
@@ -169,14 +150,3 @@ class GroundScript : public AbstractSingletonScript<GroundScript> {
 };
 
 }  // namespace Tarnvale::PuzzleMode
-
-namespace Tarnvale {
-
-template <>
-struct EnumNames<PuzzleMode::GroundScript::LevelState> {
-  using T = PuzzleMode::GroundScript::LevelState;
-  static constexpr std::pair<std::string_view, T> table[] = {
-      {"Play", T::Play}, {"Stop", T::Stop}, {"SequenceEnded", T::SequenceEnded}, {"LifeEnded", T::LifeEnded}};
-};
-
-}  // namespace Tarnvale

@@ -25,9 +25,11 @@ class PuzzleContainerScript : public Engine::Component {
   // When the blocks are revealed, from the start of the opening.
   static constexpr float ACTION_APPEAR_DELAY = 1.1f;
   static constexpr float BACKGROUND_APPEAR_VOLUME = 0.2f;
-  // The container's place on screens wider than the second and than the first threshold.
-  static constexpr Engine::Vec2 SECOND_THRESHOLD_SHIFT{-90, 20};
-  static constexpr Engine::Vec2 FIRST_THRESHOLD_SHIFT{-50, 20};
+  // The container's place on screens wider than the second and than the first threshold,
+  // which show less of the canvas's height: down, so that the board and its shelf stay
+  // between the bars.
+  static constexpr Engine::Vec2 SECOND_THRESHOLD_SHIFT{0, -40};
+  static constexpr Engine::Vec2 FIRST_THRESHOLD_SHIFT{0, -40};
 
   static inline Engine::StaticEvent<> ActionAppear;
   static inline Engine::StaticEvent<> ContainerReady;

@@ -15,7 +15,7 @@
 //
 // The events are class-level; the block ones carry the block and are raised once the
 // program has counted it. Once the scene has heard of a change, the blocks of the
-// program are named by their place ("Instruction1" first), so that a script can
+// program are named by their place ("Program1" first), so that a script can
 // address them; a block on its way out is named "RemovedInstruction".
 #pragma once
 
@@ -27,6 +27,7 @@
 #include "engine/core/Object.h"
 #include "modes/blocks/ProgramSteps.h"
 #include "modes/puzzle/PuzzleActionType.h"
+#include "modes/puzzle/PuzzleContainerScript.h"
 #include "shell/AbstractSingletonScript.h"
 
 namespace Engine {
@@ -47,12 +48,12 @@ class SequenceScript : public AbstractSingletonScript<SequenceScript> {
   static constexpr int BLOCK_PER_ROW = 4;
   static constexpr const char* PLAY_LOG_PREFIX = "Play pressed. ";
   static constexpr const char* EMPTY_PROGRAM_LOG = ProgramSteps::EMPTY_PROGRAM_LOG;
-  static constexpr const char* INSTRUCTION_NAME_PREFIX = "Instruction";
+  static constexpr const char* INSTRUCTION_NAME_PREFIX = "Program";
   static constexpr const char* REMOVED_INSTRUCTION_NAME = "RemovedInstruction";
-  // The program area's size and place on screens wider than the second and than the
-  // first threshold.
-  static constexpr Engine::Vec2 SECOND_THRESHOLD_SHIFT{-124, -17};
-  static constexpr Engine::Vec2 FIRST_THRESHOLD_SHIFT{-77, -10};
+  // The program area's place on screens wider than the second and than the first
+  // threshold: the container's, whose wells the blocks sit in.
+  static constexpr Engine::Vec2 SECOND_THRESHOLD_SHIFT = PuzzleContainerScript::SECOND_THRESHOLD_SHIFT;
+  static constexpr Engine::Vec2 FIRST_THRESHOLD_SHIFT = PuzzleContainerScript::FIRST_THRESHOLD_SHIFT;
 
   // A block from the palette has entered the program.
   static inline Engine::StaticEvent<ActionScript*> ActionAdded;

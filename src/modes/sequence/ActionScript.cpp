@@ -30,7 +30,9 @@ void ActionScript::Start() {
   const float factor = SceneLinks::Controller().ScreenScale();
   reducedScale = REDUCED_SCALE * factor;
   maxScale = factor;
-  transform().localScale = {maxScale, maxScale, maxScale};
+  // A palette block rests a little smaller than it is dragged, from the start, so that
+  // every block the child takes hold of grows under the finger, the first one too.
+  transform().localScale = {reducedScale, reducedScale, reducedScale};
 }
 
 void ActionScript::OnEnable() {

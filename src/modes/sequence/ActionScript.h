@@ -5,6 +5,12 @@
 // plays and no other block is dragged; the scene's blocks wait, frozen, for the slots'
 // appearance. Every block taken from the palette is replaced there by a fresh copy (the
 // palette makes it with Init).
+//
+// On the palette a block rests at ReducedScale and grows to MaxScale while it is dragged
+// (both follow the screen's shape); in the program it has the program's own scale.
+//
+// Hits land on the block's image alone: switching it off lets a drop reach what lies
+// beneath the dragged block.
 #pragma once
 
 #include "engine/core/Event.h"

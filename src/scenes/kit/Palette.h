@@ -13,6 +13,11 @@ inline constexpr Engine::Color SKY{0.55f, 0.80f, 0.96f};
 inline constexpr Engine::Color SKY_LIGHT{0.80f, 0.92f, 0.99f};
 inline constexpr Engine::Color SKY_DEEP{0.27f, 0.60f, 0.86f};
 
+// The strips of the activities' top and bottom bars and their rims, as the bar figures
+// draw them; bands of these colours carry the strips across screens wider than 16:9.
+inline constexpr Engine::Color BAR{0.165f, 0.498f, 0.788f};
+inline constexpr Engine::Color BAR_RIM{0.486f, 0.769f, 0.961f};
+
 // Texts.
 inline constexpr Engine::Color INK{0.05f, 0.23f, 0.40f};
 inline constexpr Engine::Color INK_SOFT{0.11f, 0.31f, 0.50f};   // longer texts under a title

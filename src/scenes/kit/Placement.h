@@ -49,6 +49,8 @@ inline constexpr Anchors STRETCH_TOP{{0, 1}, {1, 1}};
 inline constexpr Anchors STRETCH_BOTTOM{{0, 0}, {1, 0}};
 inline constexpr Anchors STRETCH_LEFT{{0, 0}, {0, 1}};
 inline constexpr Anchors STRETCH_RIGHT{{1, 0}, {1, 1}};
+// Across the parent's width at its middle height: a bar that spans any screen's width.
+inline constexpr Anchors STRETCH_ACROSS{{0, 0.5f}, {1, 0.5f}};
 }  // namespace Anchor
 
 // Distances of a rectangle's edges inside its parent's.

@@ -18,7 +18,9 @@ Engine::GameObject* MakeCanvas(const std::string& name, const CanvasOptions& opt
   auto* canvas = Engine::GameObject::Create(name);
   canvas->AddComponent<Engine::RectTransform>();
   canvas->AddComponent<Engine::Canvas>()->sortingOrder = options.sortingOrder;
-  canvas->AddComponent<Engine::CanvasScaler>()->matchWidthOrHeight = options.matchWidthOrHeight;
+  auto* scaler = canvas->AddComponent<Engine::CanvasScaler>();
+  scaler->matchWidthOrHeight = options.matchWidthOrHeight;
+  if (options.expand) scaler->screenMatchMode = Engine::CanvasScaler::ScreenMatchMode::Expand;
   return canvas;
 }
 
@@ -64,6 +66,10 @@ Engine::Image* AddImage(Engine::GameObject* parent, const std::string& name, con
 
 Engine::Image* AddBox(Engine::GameObject* parent, const std::string& name, const Placement& at, Engine::Color color) {
   return AddImage(parent, name, at, {.color = color});
+}
+
+Engine::Image* AddHitArea(Engine::GameObject* parent, const std::string& name, const Placement& at) {
+  return AddImage(parent, name, at, {.color = Engine::Color::Clear(), .raycastTarget = true});
 }
 
 std::shared_ptr<const Engine::FigureData> LoadFigure(const std::string& path) {

@@ -41,6 +41,10 @@ struct CanvasOptions {
   // Root canvases draw, and take hits, in this order: higher over lower.
   int sortingOrder = 0;
   float matchWidthOrHeight = MATCH_BETWEEN;
+  // Instead of a match: the whole reference rectangle on every screen, with more room
+  // along the side the screen has to spare (above and below it on a tablet, beside it
+  // on a long phone), so that a layout made for 16:9 is never cut.
+  bool expand = false;
 };
 
 // A root canvas with its scaler, at the scene root.
@@ -90,6 +94,9 @@ Engine::Image* AddImage(Engine::GameObject* parent, const std::string& name, con
                         const ImageStyle& style);
 // A plain rectangle of one colour: a background, a panel, a band of ground.
 Engine::Image* AddBox(Engine::GameObject* parent, const std::string& name, const Placement& at, Engine::Color color);
+// A rectangle that takes the taps and drops on it and draws nothing: where a button or
+// a drop area lies over the figure that shows it.
+Engine::Image* AddHitArea(Engine::GameObject* parent, const std::string& name, const Placement& at);
 
 struct FigureStyle {
   // Played on track 0 from the first frame; none: the figure stands in its setup pose.

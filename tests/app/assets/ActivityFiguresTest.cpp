@@ -9,6 +9,7 @@
 // number, each menu card presses alone, animations queued behind each other meet in one
 // pose, nothing flashes faster than three times a second, and no animation takes over a
 // slot that the code fills or a pose that a held animation leaves behind.
+// The scene SequenceMode is built where its art puts things.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -31,6 +32,8 @@
 #include "menus/splash/ActivityMenuScript.h"
 #include "menus/splash/ComingSoonPopupScript.h"
 #include "menus/splash/DragonScript.h"
+#include "scenes/ActivityBars.h"
+#include "scenes/SequenceModeScene.h"
 #include "signalling/DragonAction.h"
 
 namespace {
@@ -102,8 +105,9 @@ const std::vector<Expected>& Figures() {
       {"figures/bars/red-light",
        {{"loop1", kAnyLength}, {"loop2", kAnyLength}, {"light1_add", 0.6f}, {"light2_add", 0.6f}},
        {}},
+      // A palette block pops in quickly once the sockets have brought the palette in.
       {"figures/sequence/action-block",
-       {{"appear-sequence", kAnyLength}, {"loop-sequence", kAnyLength}, {"off-sequence", kAnyLength}},
+       {{"appear-sequence", 0.45f}, {"loop-sequence", kAnyLength}, {"off-sequence", kAnyLength}},
        {}},
       // The child may start when the board's loop begins, so its opening is what the
       // opening of the screen lasts; the palette opens at the sockets' event.
@@ -115,7 +119,7 @@ const std::vector<Expected>& Figures() {
         {"play-outro", kAnyLength}},
        {}},
       {"figures/sequence/slots",
-       {{"appear", kAnyLength},
+       {{"appear", 1.0f},
         {"loop", kAnyLength},
         {"play", kAnyLength},
         {"slot1_add", kAnyLength},
@@ -244,6 +248,55 @@ TEST_F(ActivityFiguresTest, AnimationsHaveTheLengthsAndEventsTheCodeCountsOn) {
       EXPECT_NEAR(it->time, when, 0.1) << expected.figure << ": " << event;
     }
     EXPECT_EQ(data->DefaultMix(), 0) << expected.figure << ": queued animations would start early";
+  }
+}
+
+// The figures and the places the scene SequenceMode is built with are those of its art:
+// every figure it names is there, the program's slots are the sockets' places, its drop
+// area is the sockets' tray, the stop button sits on the board's dock, and a block fits
+// its hit area.
+TEST_F(ActivityFiguresTest, TheSequenceSceneMatchesItsArt) {
+  using Tarnvale::Scenes::ActivityBars;
+  using Tarnvale::Scenes::SequenceModeScene;
+  for (const char* figure :
+       {SequenceModeScene::INTRO_FIGURE, SequenceModeScene::BLOCK_FIGURE, SequenceModeScene::CONTAINER_FIGURE,
+        SequenceModeScene::SLOTS_FIGURE, SequenceModeScene::STOP_BUTTON_FIGURE, ActivityBars::TOP_BAR_FIGURE,
+        ActivityBars::TUTORIAL_BUTTON_FIGURE, ActivityBars::BOTTOM_BAR_FIGURE, ActivityBars::CATEGORIES_FIGURE,
+        ActivityBars::WHEEL_FIGURE, ActivityBars::RED_LIGHT_FIGURE, ActivityBars::BACKGROUND_DRAWING_FIGURE})
+    EXPECT_TRUE(Engine::Resources::Load<FigureData>(figure)) << figure;
+
+  const auto sockets = Load(SequenceModeScene::SLOTS_FIGURE);
+  const auto board = Load(SequenceModeScene::CONTAINER_FIGURE);
+  const auto block = Load(SequenceModeScene::BLOCK_FIGURE);
+  ASSERT_TRUE(sockets && board && block);
+  for (int n = 1; n <= 6; ++n) {
+    const int part = sockets->FindPart("socket" + std::to_string(n));
+    ASSERT_GE(part, 0) << n;
+    const auto& pose = sockets->Parts()[static_cast<std::size_t>(part)].setup;
+    EXPECT_FLOAT_EQ(pose.x,
+                    SequenceModeScene::FIRST_SLOT.x + SequenceModeScene::SLOT_PITCH * static_cast<float>(n - 1));
+    EXPECT_FLOAT_EQ(pose.y, SequenceModeScene::FIRST_SLOT.y);
+  }
+  const auto shape = [&](const FigureData& data, const std::string& slot) -> const Engine::Attachment& {
+    const Engine::SlotData* s = SlotOf(data, slot);
+    EXPECT_NE(s, nullptr) << slot;
+    return s->attachments.at(static_cast<std::size_t>(s->defaultAttachment));
+  };
+  const Engine::Attachment& tray = shape(*board, "tray");
+  EXPECT_FLOAT_EQ(tray.width, SequenceModeScene::DROP_AREA_SIZE.x);
+  EXPECT_FLOAT_EQ(tray.height, SequenceModeScene::DROP_AREA_SIZE.y);
+  EXPECT_FLOAT_EQ(tray.y, SequenceModeScene::DROP_AREA_CENTRE_Y);
+  const Engine::Attachment& dock = shape(*board, "dock");
+  EXPECT_FLOAT_EQ(dock.x, SequenceModeScene::STOP_BUTTON.x);
+  EXPECT_FLOAT_EQ(dock.y, SequenceModeScene::STOP_BUTTON.y);
+  // The block's sides and top stay within what the finger takes hold of.
+  for (const char* part : {"side", "top", "face"}) {
+    const Engine::Attachment& a = shape(*block, part);
+    EXPECT_LE(a.width, SequenceModeScene::BLOCK_HIT_SIZE.x) << part;
+    EXPECT_LE(a.y + a.height / 2, SequenceModeScene::BLOCK_HIT_CENTRE_Y + SequenceModeScene::BLOCK_HIT_SIZE.y / 2)
+        << part;
+    EXPECT_GE(a.y - a.height / 2, SequenceModeScene::BLOCK_HIT_CENTRE_Y - SequenceModeScene::BLOCK_HIT_SIZE.y / 2)
+        << part;
   }
 }
 

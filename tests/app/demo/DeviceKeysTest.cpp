@@ -8,6 +8,7 @@
 
 #include "engine/backend/headless/Harness.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Platform.h"
 #include "engine/device/SystemVolume.h"
 #include "engine/input/InputFeed.h"
 #include "signalling/DeviceVolumeControllerScript.h"
@@ -93,6 +94,20 @@ TEST_F(DeviceKeysTest, KeysDoNothingWithoutAMonitorOrAnAdjustableService) {
   Tap(DeviceKeysScript::HEADSET_KEY);
   Tap(DeviceKeysScript::VOLUME_DOWN_KEY);
   EXPECT_FLOAT_EQ(SystemVolume::Current().Level(AudioStream::Music), 0.8f);
+  EXPECT_THAT(headsetHeard, IsEmpty());
+  EXPECT_THAT(volumeHeard, IsEmpty());
+}
+
+// Outside a development run the keys are plain keys: the monitors hear only the device.
+TEST_F(DeviceKeysTest, KeysDoNothingOutsideADevelopmentRun) {
+  Engine::Platform::Flags flags = Engine::Platform::Current();
+  flags.development = false;
+  Engine::Platform::Configure(flags);
+  MakeScene();
+  for (Key key : {DeviceKeysScript::HEADSET_KEY, DeviceKeysScript::VOLUME_DOWN_KEY, DeviceKeysScript::VOLUME_UP_KEY})
+    Tap(key);
+  EXPECT_FALSE(HeadphoneControllerScript::Instance()->AreHeadphonesConnected());
+  EXPECT_FLOAT_EQ(SystemVolume::Current().Level(AudioStream::Music), 1.0f);
   EXPECT_THAT(headsetHeard, IsEmpty());
   EXPECT_THAT(volumeHeard, IsEmpty());
 }

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "engine/backend/headless/Harness.h"
 #include "engine/backend/headless/PointerScript.h"
@@ -11,10 +12,12 @@
 #include "engine/core/Time.h"
 #include "input/BackButtonScript.h"
 #include "input/ClickOutsideScript.h"
+#include "input/HomeBackButtonScript.h"
 #include "input/InputManager.h"
 #include "scenes/AppScenes.h"
 #include "scenes/SceneBasics.h"
 #include "shell/SceneManager.h"
+#include "shell/SceneObjectName.h"
 #include "support/UiTree.h"
 
 namespace Tarnvale {
@@ -71,6 +74,49 @@ TEST_F(BackButtonTest, AnInactiveBackButtonDoesNotListen) {
   BackButtonScript::Instance()->gameObject().SetActive(true);
   pointer.Back();
   EXPECT_TRUE(Engine::Platform::QuitRequested());
+}
+
+// On a screen with a home button the back key clicks it, through the click every
+// controller hears; while touch is off it does nothing, as the home button takes no tap
+// then either.
+class HomeBackButtonTest : public testing::Test {
+ protected:
+  void SetUp() override {
+    Engine::Scenes::Register("WithHome", [] {
+      Scenes::SceneBasics::BuildSceneFrame();
+      GameObject::Create("Back")->AddComponent<HomeBackButtonScript>();
+      TestSupport::MakeBox(SceneObjectName::HOME_BUTTON, TestSupport::MakeCanvas("Canvas"), {100, 980}, {130, 130});
+    });
+    harness.LoadScene("WithHome");
+    harness.RunFrames(1);
+    sub = InputManager::ClickHandler::Clicked.Subscribe([this](GameObject* o) { clicked.push_back(o->Name()); });
+  }
+  Engine::Headless::Harness harness;
+  PointerScript pointer{harness};
+  std::vector<std::string> clicked;
+  Engine::Subscription sub;
+};
+
+TEST_F(HomeBackButtonTest, TheBackKeyClicksTheHomeButtonAndNeverQuits) {
+  pointer.Back();
+  EXPECT_THAT(clicked, testing::ElementsAre(SceneObjectName::HOME_BUTTON));
+  EXPECT_FALSE(Engine::Platform::QuitRequested());
+}
+
+TEST_F(HomeBackButtonTest, WhileTouchIsOffTheBackKeyDoesNothing) {
+  InputManager::DisableTouch();
+  pointer.Back();
+  EXPECT_THAT(clicked, testing::IsEmpty());
+  InputManager::EnableTouch();
+  pointer.Back();
+  EXPECT_THAT(clicked, testing::ElementsAre(SceneObjectName::HOME_BUTTON));
+}
+
+TEST_F(HomeBackButtonTest, WithoutAHomeButtonTheBackKeyDoesNothing) {
+  GameObject::Find(SceneObjectName::HOME_BUTTON)->SetActive(false);
+  pointer.Back();
+  EXPECT_THAT(clicked, testing::IsEmpty());
+  EXPECT_FALSE(Engine::Platform::QuitRequested());
 }
 
 class ClickOutsideTest : public testing::TestWithParam<PointerScript::Device> {

@@ -25,8 +25,8 @@ namespace MenusTest {
 using Region = Tarnvale::PuzzleLevelMenu::GameControllerScript::Region;
 
 inline constexpr const char* kStripName = "Regions";
-inline constexpr const char* kLeftArrow = "LeftArrow";
-inline constexpr const char* kRightArrow = "RightArrow";
+inline constexpr const char* kLeftArrow = "ArrowLeft";
+inline constexpr const char* kRightArrow = "ArrowRight";
 inline constexpr const char* kRegionText = "RegionText";
 inline constexpr const char* kCompletedText = "CompletedText";
 inline constexpr const char* kTopBar = "TopBar";
@@ -56,6 +56,7 @@ class LevelMenuNotices {
 
 class LevelMenuFixture : public MenuFixture {
  protected:
+  explicit LevelMenuFixture(Assets assets = Assets::Fixtures) : MenuFixture(assets) {}
   void RegisterScenes() override { RegisterLevelMenuScenes(); }
   // Opens the menu on a store whose highest unlocked level is `maxLevel`.
   void OpenMenu(int maxLevel);

@@ -31,7 +31,11 @@ namespace MenusTest {
 using Engine::GameObject;
 using namespace Tarnvale;
 
-void UseFixtureAssets() {
+void UseAssets(Assets assets) {
+  if (assets == Assets::App) {
+    Engine::Resources::SetRoots({TARNVALE_SOURCE_ASSETS_DIR, TARNVALE_GENERATED_ASSETS_DIR});
+    return;
+  }
   Engine::Resources::SetRoots({std::filesystem::path(__FILE__).parent_path() / "fixtures", TARNVALE_SOURCE_ASSETS_DIR,
                                TARNVALE_GENERATED_ASSETS_DIR});
 }
@@ -103,17 +107,18 @@ PopupNotices::PopupNotices() {
   subs_.Add(VolumePopupPanelScript::VolumePopupClose, note("volume close"));
 }
 
-MenuFixture::MenuFixture() { Prepare(); }
+MenuFixture::MenuFixture(Assets assets) : assets_(assets) { Prepare(); }
 
 void MenuFixture::Prepare() {
-  UseFixtureAssets();
+  UseAssets(assets_);
   Engine::Platform::Configure({.mobile = true, .editor = false, .development = true});
   Engine::Headless::Device::SetPlugNoticeTarget(kHeadphonesObject, HeadphoneControllerScript::STATE_CHANGE_HANDLER);
 }
 
 void MenuFixture::TearDown() {
   for (const std::string& line : Engine::Log::Lines()) {
-    const bool diagnostic = line.rfind("INPUT: ", 0) == 0 || line.rfind("SCENE: ", 0) == 0;
+    const bool diagnostic =
+        line.rfind("INPUT: ", 0) == 0 || line.rfind("SCENE: ", 0) == 0 || line.rfind("Playing HF: ", 0) == 0;
     EXPECT_TRUE(diagnostic) << line;
   }
 }

@@ -20,9 +20,11 @@ namespace MenusTest {
 
 inline constexpr const char* kHeadphonesObject = "HeadphoneController";
 
-// The fixture folder first, then the committed assets (the popups' figures), then the
-// sounds made at build time.
-void UseFixtureAssets();
+// Where the resources come from: the fixture folder first, then the committed assets
+// (the popups' figures), then the sounds made at build time; or the app's own alone,
+// for the scenes as the app builds them.
+enum class Assets { Fixtures, App };
+void UseAssets(Assets assets);
 // The figure of the fixture file figures/<file>.json on `object`, taking no hits.
 Engine::Figure* AddFigure(Engine::GameObject* object, const std::string& file);
 // The scene frame, the services and the notice popups.
@@ -66,10 +68,10 @@ class PopupNotices {
 
 class MenuFixture : public testing::Test {
  protected:
-  MenuFixture();
+  explicit MenuFixture(Assets assets = Assets::Fixtures);
   void SetUp() override { RegisterScenes(); }
   // A fault that escapes a component is only logged: the log must hold nothing but the
-  // app's diagnostic lines.
+  // app's diagnostic lines (an activity on the way says what it sent the toy).
   void TearDown() override;
   // A fresh app within one test, for the next case of a table.
   void StartOver();
@@ -86,6 +88,8 @@ class MenuFixture : public testing::Test {
 
  private:
   void Prepare();
+
+  Assets assets_;
 };
 
 }  // namespace MenusTest

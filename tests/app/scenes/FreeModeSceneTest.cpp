@@ -22,12 +22,9 @@
 #include "engine/core/Scene.h"
 #include "engine/core/Time.h"
 #include "engine/figure/Figure.h"
-#include "engine/input/EventSystem.h"
 #include "engine/storage/Prefs.h"
-#include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/RectTransform.h"
-#include "engine/ui/Text.h"
 #include "modes/controls/BackgroundDrawingScript.h"
 #include "modes/controls/CategoriesScript.h"
 #include "modes/controls/UpperUiScript.h"
@@ -38,14 +35,15 @@
 #include "scenes/ControlsBuilder.h"
 #include "scenes/FreeModeScene.h"
 #include "scenes/SceneList.h"
+#include "shell/SceneManager.h"
 #include "shell/SceneObjectName.h"
 #include "shell/StateControllerScript.h"
 #include "signalling/HFSoundPlayerScript.h"
+#include "support/LayoutFloors.h"
 
 namespace {
 
 using Engine::GameObject;
-using Engine::Rect;
 using Engine::Vec2;
 using Tarnvale::CategoriesScript;
 using Tarnvale::SceneObjectName;
@@ -53,15 +51,14 @@ using Tarnvale::FreeMode::ActionScript;
 using Tarnvale::FreeMode::GameControllerScript;
 using Tarnvale::Scenes::ControlsBuilder;
 using Tarnvale::Scenes::FreeModeScene;
+using TestSupport::TakesTheFinger;
 using Action = FreeModeScene::Action;
 using Category = FreeModeScene::Category;
 using testing::ElementsAre;
 using testing::IsEmpty;
-
-// The floors of the layout, in units of the reference canvas (and screen pixels).
-constexpr float kSmallestButtonSide = 96;
-constexpr float kSmallestText = 28;
-constexpr float kSmallestTextPixels = 14;
+using TestSupport::ExpectButtonsWithinTheFloors;
+using TestSupport::ExpectTextsWithinTheFloors;
+using TestSupport::TakesTheFinger;
 
 GameObject& Object(const std::string& name) {
   GameObject* object = GameObject::Find(name);
@@ -91,14 +88,6 @@ const char* TabOf(Category category) {
     default:
       return ControlsBuilder::TAB_REACTIONS;
   }
-}
-
-// A press at the object's centre would reach it.
-bool TakesTheFinger(const std::string& name) {
-  const Vec2 centre = RectOf(name).ScreenRect().Center();
-  for (GameObject* hit = Engine::EventSystem::TopmostAt(centre); hit; hit = hit->Parent())
-    if (hit->Name() == name) return true;
-  return false;
 }
 
 float BlockAlpha(Action action) { return Button(action).actionBlockSkel->color.a; }
@@ -268,6 +257,26 @@ TEST_F(FreeModeSceneTest, TheMusicButtonSilencesTheThemeAndBringsItBack) {
   EXPECT_THAT(SignalCodes(), ElementsAre("29")) << "the music button is no action";
 }
 
+// The back key leaves the way the home button does: a latched action hears the stop
+// first, and the app goes back to the main menu instead of quitting.
+TEST_F(FreeModeSceneTest, TheBackKeyStopsALatchedActionAndLeadsToTheMainMenu) {
+  OpenReady();
+  SelectTab(Category::Actions);
+  pointer.Hold(FreeModeScene::ButtonName(Action::Attack), 1.5);
+  ASSERT_TRUE(Button(Action::Attack).IsPressed()) << "latched";
+  const std::vector<std::string> before = SignalCodes();
+  ASSERT_NE(before.back(), "05");
+
+  pointer.Back();
+  std::vector<std::string> after = before;
+  after.push_back("05");
+  EXPECT_EQ(SignalCodes(), after);
+  ASSERT_TRUE(harness.RunUntil(
+      [] { return Tarnvale::SceneManager::CurrentSceneName() == SceneObjectName::SPLASH_SCENE_NAME; }, 180));
+  EXPECT_FALSE(Engine::Platform::QuitRequested());
+  EXPECT_EQ(SignalCodes(), after) << "nothing more went to the toy";
+}
+
 // What a screen shape does to the scene, and the floors of the layout on it.
 struct Shape {
   int width, height;
@@ -280,46 +289,7 @@ struct Shape {
 };
 void PrintTo(const Shape& s, std::ostream* os) { *os << s.width << "x" << s.height; }
 
-class FreeModeShapeTest : public FreeModeSceneTest, public testing::WithParamInterface<Shape> {
- protected:
-  // Every button the child can use now: on screen, large enough, with nothing over its
-  // centre, and none overlapping another.
-  void ExpectButtonsWithinTheFloors(const std::vector<std::string>& names) {
-    const Engine::Canvas& canvas = *Engine::Canvas::RootOf(Object(names.front()));
-    const Vec2 size = canvas.Size();
-    std::vector<Rect> rects;
-    for (const std::string& name : names) {
-      const Rect r = RectOf(name).CanvasRect();
-      EXPECT_GE(r.x, 0) << name;
-      EXPECT_GE(r.y, 0) << name;
-      EXPECT_LE(r.x + r.width, size.x + 0.01f) << name;
-      EXPECT_LE(r.y + r.height, size.y + 0.01f) << name;
-      EXPECT_GE(std::min(r.width, r.height), kSmallestButtonSide) << name;
-      EXPECT_TRUE(TakesTheFinger(name)) << name << " is covered";
-      for (std::size_t i = 0; i < rects.size(); ++i) {
-        const Rect& o = rects[i];
-        const bool apart =
-            r.x >= o.x + o.width || o.x >= r.x + r.width || r.y >= o.y + o.height || o.y >= r.y + r.height;
-        EXPECT_TRUE(apart) << name << " overlaps " << names[i];
-      }
-      rects.push_back(r);
-    }
-  }
-
-  // Every text of the screen that says something, at the size it is drawn.
-  static void ExpectTextsWithinTheFloors() {
-    for (Engine::Graphic* g : Engine::Canvas::GraphicsInDrawOrder()) {
-      auto* text = dynamic_cast<Engine::Text*>(g);
-      if (!text || text->DisplayedText().empty()) continue;
-      auto* rect = text->GetComponent<Engine::RectTransform>();
-      const float scale = rect->CanvasRect().height / rect->Size().y;
-      const float units = static_cast<float>(text->ComputeLayout().fontSize) * scale;
-      EXPECT_GE(units, kSmallestText) << text->gameObject().Name() << ": " << text->DisplayedText();
-      EXPECT_GE(units * Engine::Canvas::RootOf(text->gameObject())->ScaleFactor(), kSmallestTextPixels)
-          << text->gameObject().Name();
-    }
-  }
-};
+class FreeModeShapeTest : public FreeModeSceneTest, public testing::WithParamInterface<Shape> {};
 
 TEST_P(FreeModeShapeTest, TheBarsMoveThePiecesScaleAndTheFloorsHold) {
   const Shape& shape = GetParam();
@@ -338,18 +308,18 @@ TEST_P(FreeModeShapeTest, TheBarsMoveThePiecesScaleAndTheFloorsHold) {
                                            ControlsBuilder::TUTORIAL_BUTTON, FreeModeScene::STOP_BUTTON,
                                            ControlsBuilder::TAB_MOVEMENTS,   ControlsBuilder::TAB_ENGINES,
                                            ControlsBuilder::TAB_ACTIONS,     ControlsBuilder::TAB_REACTIONS};
-  ExpectTextsWithinTheFloors();
+  TestSupport::ExpectTextsWithinTheFloors();
   for (Category category : {Category::Movements, Category::Engines, Category::Actions, Category::Reactions}) {
     SCOPED_TRACE(TabOf(category));
     if (category != Category::Movements) SelectTab(category);
     std::vector<std::string> names = always;
     for (Action a : ActionsOf(category)) names.push_back(FreeModeScene::ButtonName(a));
-    ExpectButtonsWithinTheFloors(names);
+    TestSupport::ExpectButtonsWithinTheFloors(names);
   }
   // A held button shows its action on the line: the longest name of the actions too.
   pointer.Press(FreeModeScene::ButtonName(Action::AvoidObstacle));
   harness.RunSeconds(0.5);
-  ExpectTextsWithinTheFloors();
+  TestSupport::ExpectTextsWithinTheFloors();
   pointer.Release();
 }
 

@@ -11,62 +11,20 @@
 
 #include <nlohmann/json.hpp>
 
-#include "app/script/ScriptRunner.h"
 #include "modes/free/GameControllerScript.h"
+#include "support/ScriptedRun.h"
 
 namespace {
 
 using nlohmann::json;
 using Tarnvale::FreeMode::GameControllerScript;
 using testing::ElementsAre;
+using TestSupport::ScriptedRun;
 
 constexpr int kFramesPerSecond = 60;
 // A scene change leaves the old scene a frame after it is asked for, then fades for the
 // transition time.
 constexpr int kSceneChangeFrames = 1 + 30;
-
-// The report of a run, line by line.
-class ScriptedRun {
- public:
-  explicit ScriptedRun(const std::string& script, const std::string& name = "free-mode-test.txt") {
-    const auto outcome = Tarnvale::Scripting::RunScript(script, name);
-    exitCode = outcome.exitCode;
-    errors = outcome.errors;
-    for (const std::string& line : outcome.report) lines.push_back(json::parse(line));
-  }
-
-  // The frame of the `nth` line (from 0) whose `key` has `value` (and whose "arg" is
-  // `arg` unless that is null); -1 when there is none.
-  int FrameOf(const std::string& key, const json& value, const json& arg = nullptr, int nth = 0) const {
-    for (const json& line : lines)
-      if (line.contains(key) && line[key] == value && (arg.is_null() || line.value("arg", json()) == arg) && nth-- == 0)
-        return line["frame"].get<int>();
-    return -1;
-  }
-  int EventFrame(const std::string& event, const json& arg = nullptr, int nth = 0) const {
-    return FrameOf("event", event, arg, nth);
-  }
-  int InputFrame(const std::string& input) const { return FrameOf("input", input); }
-
-  std::vector<std::string> Signals() const {
-    std::vector<std::string> codes;
-    for (const json& line : lines)
-      if (line.contains("signal")) codes.push_back(line["signal"]);
-    return codes;
-  }
-  // The events of one frame, in order, as "ActionUp Fun".
-  std::vector<std::string> EventsIn(int frame) const {
-    std::vector<std::string> out;
-    for (const json& line : lines)
-      if (line["frame"] == frame && line.contains("event"))
-        out.push_back(line["event"].get<std::string>() + (line.contains("arg") ? " " + line["arg"].dump() : ""));
-    return out;
-  }
-
-  int exitCode = -1;
-  std::string errors;
-  std::vector<json> lines;
-};
 
 // A later visit, up to the moment the buttons can be pressed.
 std::string Ready(const std::string& then) {

@@ -12,6 +12,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/resources/PngHeader.h"
 #include "support/TempDir.h"
 
 namespace {
@@ -74,6 +75,39 @@ TEST_F(ScriptToolTest, TheExampleScriptRunsToItsEnd) {
   EXPECT_THAT(r.lines, testing::Contains(HasSubstr(R"("scene":"SplashScene")")));
 }
 
+TEST_F(ScriptToolTest, TheSequenceModeExampleSendsItsProgramAndStopsIt) {
+  const Result r = RunTool(std::string("'") + TARNVALE_EXAMPLE_SCRIPTS + "/sequence-mode.txt'");
+  EXPECT_EQ(r.exitCode, 0) << r.errors;
+  EXPECT_EQ(r.errors, "");
+  std::vector<std::string> signals;
+  for (const std::string& line : r.lines) {
+    const auto json = nlohmann::json::parse(line);
+    if (json.contains("signal")) signals.push_back(json["signal"]);
+  }
+  EXPECT_THAT(signals, testing::ElementsAre("30", "23", "25", "28", "10", "06", "24", "05"));
+  ASSERT_FALSE(r.lines.empty());
+  EXPECT_THAT(r.lines.back(), HasSubstr(R"("end":true)"));
+}
+
+// The picture is drawn at the script's screen size once the script has run to its
+// end; one that cannot be written fails the run, after the report.
+TEST_F(ScriptToolTest, AScreenshotShowsWhereTheScriptEnded) {
+  const std::string script = Script("shot.txt", "screen 640x480\nscene ControllerDemo\nwait 0.5\n");
+  const auto shot = dir / "shot.png";
+  Result r = RunTool("--screenshot '" + shot.string() + "' " + script);
+  EXPECT_EQ(r.exitCode, 0) << r.errors;
+  EXPECT_EQ(r.errors, "");
+  const Engine::PngHeader header = Engine::PngHeader::Read(Slurp(shot), "shot.png");
+  EXPECT_EQ(header.width, 640);
+  EXPECT_EQ(header.height, 480);
+
+  r = RunTool("--screenshot '" + (dir / "no-such-folder" / "shot.png").string() + "' " + script);
+  EXPECT_EQ(r.exitCode, 1);
+  EXPECT_THAT(r.errors, HasSubstr("no-such-folder"));
+  ASSERT_FALSE(r.lines.empty());
+  EXPECT_THAT(r.lines.back(), HasSubstr(R"("end":true)"));
+}
+
 TEST_F(ScriptToolTest, ExitCodesAndMessages) {
   struct Case {
     std::string arguments;
@@ -82,7 +116,9 @@ TEST_F(ScriptToolTest, ExitCodesAndMessages) {
   };
   const Case cases[] = {
       {"--help", 0, ""},
-      {"", 2, "tarnvale-script: no script given\nusage: tarnvale-script FILE\n"},
+      {"", 2, "tarnvale-script: no script given\nusage: tarnvale-script [--screenshot PNG] FILE\n"},
+      {"--screenshot", 2, "tarnvale-script: --screenshot needs a file\n"},
+      {"--screenshot '" + (dir / "a.png").string() + "'", 2, "tarnvale-script: no script given\n"},
       {Script("a.txt", "") + " " + Script("b.txt", ""), 2, "tarnvale-script: give one script\n"},
       {"--fast", 2, "tarnvale-script: unknown option --fast\n"},
       {"'" + (dir / "missing.txt").string() + "'", 2,
@@ -95,6 +131,9 @@ TEST_F(ScriptToolTest, ExitCodesAndMessages) {
       {Script("late.txt", "scene ControllerDemo\nwait VolumeChange\n"), 3,
        (dir / "late.txt").string() + ":2: waited 60 s for event \"VolumeChange\", which did not come\n"},
       {Script("good.txt", "scene ControllerDemo\nwait 0.5\n"), 0, ""},
+      {"- < " + Script("piped.txt", "scene ControllerDemo\nwait 0.5\n"), 0, ""},
+      {"- < " + Script("bad-piped.txt", "scene ControllerDemo\njump\n"), 2,
+       "<standard input>:2: unknown command \"jump\"\n"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.arguments);
@@ -112,9 +151,9 @@ TEST_F(ScriptToolTest, HelpListsTheCommandsOnStandardOutput) {
   ASSERT_EQ(r.exitCode, 0);
   std::string all;
   for (const std::string& line : r.lines) all += line + "\n";
-  EXPECT_THAT(all, StartsWith("usage: tarnvale-script FILE\n"));
-  for (const char* word :
-       {"screen WxH", "store KEY VALUE", "wait EVENT", "hold NAME SECONDS", "drag NAME NAME", "key back", "Exit codes"})
+  EXPECT_THAT(all, StartsWith("usage: tarnvale-script [--screenshot PNG] FILE\n"));
+  for (const char* word : {"screen WxH", "store KEY VALUE", "wait EVENT", "hold NAME SECONDS", "drag NAME NAME",
+                           "key back", "--screenshot PNG", "Exit codes"})
     EXPECT_THAT(all, HasSubstr(word));
 }
 

@@ -56,6 +56,9 @@ class SceneFlowTest : public testing::Test {
  protected:
   void SetUp() override {
     Scenes::RegisterAppScenes();
+    // The flow starts from a main menu that is its frame alone: the real one switches
+    // touch off and on and carries a controller of its own as it opens.
+    Engine::Scenes::Register(SceneObjectName::SPLASH_SCENE_NAME, [] { Scenes::SceneBasics::BuildSceneFrame(); });
     Engine::Scenes::Register("QuickFade", [] {
       Scenes::SceneBasics::BuildStartUpObject();
       Scenes::SceneBasics::BuildOverlayCanvas(0.25f);

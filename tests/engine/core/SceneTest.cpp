@@ -85,6 +85,17 @@ TEST_F(SceneTest, UnknownSceneNameIsAnError) {
   EXPECT_GE(Scenes::SceneCountInBuildSettings(), 2);
 }
 
+TEST_F(SceneTest, RegisteredNamesAreInBuildOrderAndARegisteredAgainNameKeepsItsPlace) {
+  Scenes::Register("Third", [] {});
+  Scenes::Register("First", [] {});
+  const std::vector<std::string> names = Scenes::RegisteredNames();
+  const auto at = [&](const char* name) { return std::find(names.begin(), names.end(), name) - names.begin(); };
+  ASSERT_EQ(static_cast<int>(names.size()), Scenes::SceneCountInBuildSettings());
+  EXPECT_LT(at("First"), at("Second"));
+  EXPECT_LT(at("Second"), at("Third"));
+  EXPECT_EQ(std::count(names.begin(), names.end(), "First"), 1);
+}
+
 // Asks for a scene load from its Awake, as a boot scene that moves straight on does.
 struct LoadsOnAwake : Engine::Component {
   explicit LoadsOnAwake(std::string scene) : next(std::move(scene)) {}

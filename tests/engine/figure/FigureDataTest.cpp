@@ -3,6 +3,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <limits>
 
 #include "engine/figure/FigureData.h"
 #include "engine/figure/FigureErrors.h"
@@ -63,6 +64,18 @@ TEST(FigureDataTest, ReadsPartsSlotsAttachmentsAndAnimations) {
   EXPECT_FLOAT_EQ(data->Mix(data->GetAnimation("appear"), data->GetAnimation("idle")), 0.0f);
   auto withDefault = FigureData::Parse(R"({"defaultMix": 0.25, "animations": {"a": {}, "b": {}}})", "mix.json");
   EXPECT_FLOAT_EQ(withDefault->Mix(withDefault->GetAnimation("a"), withDefault->GetAnimation("b")), 0.25f);
+}
+
+TEST(FigureDataTest, NumbersUpToTheLimitsOfFloatAndIntLoad) {
+  auto data = FigureData::Parse(R"({"parts": [{"name": "a", "x": 3.4028234e38, "y": -3.4028234e38}],
+    "animations": {"roar": {"events": [{"name": "low", "int": -2147483648}, {"name": "high", "int": 2147483647}]}}})",
+                                "limits.json");
+  EXPECT_EQ(data->Parts().at(0).setup.x, std::numeric_limits<float>::max());
+  EXPECT_EQ(data->Parts().at(0).setup.y, -std::numeric_limits<float>::max());
+  const auto& events = data->GetAnimation("roar").events;
+  ASSERT_EQ(events.size(), 2u);
+  EXPECT_EQ(events[0].intValue, std::numeric_limits<int>::min());
+  EXPECT_EQ(events[1].intValue, std::numeric_limits<int>::max());
 }
 
 TEST(FigureDataTest, UnknownAnimationNameIsAnErrorThatNamesIt) {
@@ -137,7 +150,24 @@ INSTANTIATE_TEST_SUITE_P(
                             "mix from \"a\" to \"fly7\": unknown animation \"fly7\""},
                     BadFile{R"({"defaultMix": -1})", "the figure: \"defaultMix\" must not be negative"},
                     BadFile{R"({"parts": [{"name": "a"}], "slots": [{"name": "s", "part": "a", "color": "red"}]})",
-                            "slot \"s\": a colour must be"}));
+                            "slot \"s\": a colour must be"},
+                    // Numbers that JSON holds but a float does not: they would arrive infinite.
+                    BadFile{R"({"parts": [{"name": "a", "x": 1e39}]})", "part \"a\": \"x\" is not a finite number"},
+                    BadFile{R"({"animations": {"roar": {"duration": -1e300}}})",
+                            "animation \"roar\": \"duration\" is not a finite number"},
+                    BadFile{R"({"parts": [{"name": "a"}], "slots": [{"name": "s", "part": "a", "color": [1, 4e38, 0]}
+                    ]})",
+                            "slot \"s\": a colour component is not a finite number"},
+                    BadFile{R"({"parts": [{"name": "a"}], "slots": [{"name": "s", "part": "a"}],
+                    "attachments": {"s": {"x": {"type": "polygon", "points": [[0, 0], [1, 1], [-1e39, 0]]}}}})",
+                            "attachment \"x\" of slot \"s\": a point is not a finite number"},
+                    // Whole numbers beyond 32 bits would wrap round to others.
+                    BadFile{R"({"animations": {"a": {"events": [{"name": "e", "int": 2147483648}]}}})",
+                            "animation \"a\", event \"e\": \"int\" must lie between -2147483648 and 2147483647"},
+                    BadFile{R"({"animations": {"a": {"events": [{"name": "e", "int": -2147483649}]}}})",
+                            "animation \"a\", event \"e\": \"int\" must lie between"},
+                    BadFile{R"({"animations": {"a": {"events": [{"name": "e", "int": 18446744073709551615}]}}})",
+                            "animation \"a\", event \"e\": \"int\" must lie between"}));
 
 TEST(FigureDataTest, LoadFileReadsAFileAndNamesAMissingOne) {
   const auto path = std::filesystem::temp_directory_path() / "figure-data-test.json";

@@ -54,6 +54,28 @@ TEST_F(FigurePoseTest, SetupPosePlacesEveryAttachmentAndBoundsThem) {
   EXPECT_NEAR(tip.y, 42, 1e-4);
 }
 
+// A slot keyed in colour and in alpha shows the colour faded by the alpha, whichever of
+// the two its animation lists first.
+TEST_F(FigurePoseTest, AnAlphaTimelineFadesTheColourTimelineOfItsSlot) {
+  for (const char* lines : {R"("color": [{"time": 0, "color": "#ff8000"}], "alpha": [{"time": 0, "alpha": 0.25}])",
+                            R"("alpha": [{"time": 0, "alpha": 0.25}], "color": [{"time": 0, "color": "#ff8000"}])"}) {
+    SCOPED_TRACE(lines);
+    const std::string json = std::string(R"({"parts": [{"name": "root"}],
+      "slots": [{"name": "glow", "part": "root", "attachment": "disc"}],
+      "attachments": {"glow": {"disc": {"type": "ellipse", "width": 10, "height": 10, "fill": "#ffffff"}}},
+      "animations": {"burn": {"duration": 1, "slots": {"glow": {)") +
+                             lines + "}}}}}";
+    auto* glow =
+        Engine::GameObject::Create("Glow")->AddComponent<Engine::Figure>(Engine::FigureData::Parse(json, "glow.json"));
+    glow->GetState().SetAnimation(0, "burn", true);
+    harness.RunFrames(1);
+    const Engine::Color shown = glow->FindSlot("glow")->color;
+    EXPECT_FLOAT_EQ(shown.r, 1);
+    EXPECT_NEAR(shown.g, 128.0f / 255.0f, 1e-4);
+    EXPECT_FLOAT_EQ(shown.a, 0.25f);
+  }
+}
+
 struct CurveCase {
   int frame;
   float headRotation;

@@ -60,6 +60,15 @@ TEST(StoreFormatTest, WellSealedButMalformedContentIsRefused) {
     PutU32(twice, static_cast<std::uint32_t>(i));
   }
 
+  // Whole entries, each once, but not in the order the writer puts them.
+  std::string outOfOrder = "TVSTORE1";
+  PutU32(outOfOrder, 2);
+  for (const char* key : {"MaxLevel", "LevelStar1"}) {
+    PutU32(outOfOrder, static_cast<std::uint32_t>(std::string(key).size()));
+    outOfOrder += key;
+    PutU32(outOfOrder, 3);
+  }
+
   std::string hugeKey = "TVSTORE1";
   PutU32(hugeKey, 1);
   PutU32(hugeKey, 0xFFFFFFF0u);
@@ -68,6 +77,7 @@ TEST(StoreFormatTest, WellSealedButMalformedContentIsRefused) {
        std::vector<std::pair<std::string, std::string>>{{"another format", Sealed("PNGSTORE" + std::string(4, '\0'))},
                                                         {"more entries than stored", Sealed(moreThanThere)},
                                                         {"a key twice", Sealed(twice)},
+                                                        {"keys out of order", Sealed(outOfOrder)},
                                                         {"a key longer than the file", Sealed(hugeKey)},
                                                         {"plain text", "MaxLevel=6\n"}})
     EXPECT_FALSE(StoreFormat::Decode(file)) << what;

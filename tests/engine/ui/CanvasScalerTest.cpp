@@ -55,6 +55,33 @@ INSTANTIATE_TEST_SUITE_P(
                     ScalerCase{1024, 768, 0.5f, 0.615840f, {1662.769f, 1247.077f}},
                     ScalerCase{1024, 768, 1, 0.711111f, {1440, 1080}}));
 
+// Expanded, the canvas holds the whole reference rectangle on every screen and grows
+// along the side that the screen has to spare.
+TEST(CanvasScalerRules, AnExpandedCanvasHoldsTheReferenceAndGrowsAlongTheSpareSide) {
+  Engine::Headless::Harness harness;
+  struct Case {
+    int width, height;
+    float scale;
+    Vec2 canvasSize;
+  };
+  const Case cases[] = {
+      {1920, 1080, 1, {1920, 1080}},        {3840, 2160, 2, {1920, 1080}},
+      {2400, 1080, 1, {2400, 1080}},         // 20:9: wider
+      {1024, 768, 0.533333f, {1920, 1440}},  // 4:3: taller
+      {1280, 800, 0.666667f, {1920, 1200}},  // 16:10
+  };
+  for (const Case& c : cases) {
+    Screen::SetSize(c.width, c.height);
+    auto* object = TestSupport::MakeCanvas("Expanded");
+    object->GetComponent<Engine::CanvasScaler>()->screenMatchMode = Engine::CanvasScaler::ScreenMatchMode::Expand;
+    const auto* canvas = object->GetComponent<Canvas>();
+    EXPECT_NEAR(canvas->ScaleFactor(), c.scale, 1e-5) << c.width << "x" << c.height;
+    EXPECT_NEAR(canvas->Size().x, c.canvasSize.x, 1e-2) << c.width << "x" << c.height;
+    EXPECT_NEAR(canvas->Size().y, c.canvasSize.y, 1e-2) << c.width << "x" << c.height;
+  }
+  EXPECT_FLOAT_EQ(Engine::CanvasScaler::ExpandedScaleFactorFor({0, 768}, {1920, 1080}), 1);
+}
+
 TEST(CanvasScalerRules, MatchIsClampedAndACanvasWithoutScalerKeepsPixels) {
   Engine::Headless::Harness harness;
   EXPECT_FLOAT_EQ(Engine::CanvasScaler::ScaleFactorFor({2340, 1080}, {1920, 1080}, 3), 1);

@@ -1,7 +1,9 @@
 // AppSettings: what the desktop backend is told of the app it runs, by the app's main():
-// its name (the window's title, and the name the system shows), the folder of its data
-// in the user's data folder, the scene it starts on, what --help says of it, and the
-// options only the app knows. The backend knows no app of its own.
+// its name (the window's title, and the name the system shows) and its title in the
+// user's language, the name its desktop entry has, the picture on its window, the folder
+// of its data in the user's data and config folders, where the headset's plug notices
+// go, the scene it starts on, what --help says of it, and the options only the app
+// knows. The backend knows no app of its own.
 #pragma once
 
 #include <functional>
@@ -9,6 +11,8 @@
 #include <optional>
 #include <string>
 #include <vector>
+
+#include "engine/core/Time.h"
 
 namespace Engine::Sdl {
 
@@ -30,9 +34,22 @@ struct AppOption {
 
 struct AppSettings {
   std::string title;
-  // The app's folder in the user's data folder, where the progress store is; empty:
-  // progress is kept in memory only.
+  // The window's title in the user's language, asked once the platform is installed (so
+  // the language and the resources are known); none, or an empty answer: `title`.
+  std::function<std::string()> localizedTitle;
+  // The name the desktop knows the app by, its desktop entry's ("org.example.App"): the
+  // window's class on X11 and its app id on Wayland, which tie the window to the entry.
+  std::string desktopId;
+  // The picture on the window: a sprite resource ("icons/window"); empty: none.
+  std::string windowIcon;
+  // The app's folder in the user's data folder, where the progress store is, and in the
+  // user's config folder, where the window's size is kept; empty: progress is kept in
+  // memory only and the window always opens at its default size.
   std::string dataFolderName;
+  // The scene object and handler that take the headset's plug notices ("1" plugged in,
+  // "0" out); no object: none are sent, and the headset is only read when asked.
+  std::string headsetNoticeObject;
+  std::string headsetNoticeHandler;
   // The first scene, unless the command line names another.
   std::string startScene;
   // What --help says of the app, between the usage line and the options; each line ends
@@ -42,6 +59,13 @@ struct AppSettings {
   // The app's own words for options of the backend's, by option name ("--preview": what
   // a preview run leaves out in this app), in place of the backend's.
   std::map<std::string, std::string> optionHelp;
+  // Called once the platform is installed (the store among it), before the first scene
+  // loads: where the app's own development options take effect.
+  std::function<void()> started;
+  // With a screenshot: the moment its --after counts from, when the app's own
+  // development finger marks one (its press of a button, say); none until it has, and
+  // no hook: from the start (or the --hold's press).
+  std::function<std::optional<Ticks>()> screenshotFrom;
 };
 
 }  // namespace Engine::Sdl

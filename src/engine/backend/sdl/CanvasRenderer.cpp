@@ -7,8 +7,13 @@
 
 namespace Engine::Sdl {
 
-CanvasRenderer::CanvasRenderer(SDL_Renderer* renderer, TextureCache& textures, FontLibrary& fonts)
-    : batch_(renderer), images_(textures), texts_(renderer, fonts), figures_(textures) {}
+CanvasRenderer::CanvasRenderer(SDL_Renderer* renderer, TextureCache& textures, FontLibrary& fonts, bool software)
+    : pictures_(software ? std::make_unique<ScaledPictureCache>(renderer) : nullptr),
+      shapes_(software ? std::make_unique<ShapeRasterCache>(renderer) : nullptr),
+      batch_(renderer, pictures_.get()),
+      images_(textures),
+      texts_(renderer, fonts, pictures_.get()),
+      figures_(textures, shapes_.get()) {}
 
 void CanvasRenderer::DrawAll(int /*screenWidth*/, int screenHeight) {
   stats_ = {};
@@ -19,6 +24,8 @@ void CanvasRenderer::DrawAll(int /*screenWidth*/, int screenHeight) {
   }
   batch_.Flush();
   texts_.EndFrame();
+  if (pictures_) pictures_->EndFrame();
+  if (shapes_) shapes_->EndFrame();
   stats_.drawCalls = batch_.DrawCalls() - callsBefore;
 }
 

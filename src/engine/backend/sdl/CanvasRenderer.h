@@ -2,13 +2,16 @@
 // their draw order, each canvas tree depth first in sibling order (later siblings on
 // top), with the graphics of an object (images, texts, figures) in the order of its
 // components. Canvases are laid out in reference units and placed on the screen by
-// their scale factor (the canvas scaler's match of width or height).
+// their scale factor (the canvas scaler's match of width or height). For the software
+// renderer it keeps the copies of pictures and shapes that make its drawing fast.
 #pragma once
 
 #include "engine/backend/sdl/FigureDrawer.h"
 #include "engine/backend/sdl/GeometryBatch.h"
 #include "engine/backend/sdl/ImageDrawer.h"
 #include "engine/backend/sdl/TextDrawer.h"
+
+#include <memory>
 
 namespace Engine {
 class GameObject;
@@ -18,7 +21,8 @@ namespace Engine::Sdl {
 
 class CanvasRenderer {
  public:
-  CanvasRenderer(SDL_Renderer* renderer, TextureCache& textures, FontLibrary& fonts);
+  // `software`: the renderer is SDL's software renderer.
+  CanvasRenderer(SDL_Renderer* renderer, TextureCache& textures, FontLibrary& fonts, bool software = false);
 
   // Draws every canvas onto a screen of this many pixels.
   void DrawAll(int screenWidth, int screenHeight);
@@ -32,6 +36,8 @@ class CanvasRenderer {
  private:
   void DrawTree(GameObject& object);
 
+  std::unique_ptr<ScaledPictureCache> pictures_;  // software renderer only
+  std::unique_ptr<ShapeRasterCache> shapes_;      // software renderer only
   GeometryBatch batch_;
   ImageDrawer images_;
   TextDrawer texts_;

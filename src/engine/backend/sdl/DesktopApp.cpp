@@ -1,11 +1,13 @@
 #include "engine/backend/sdl/DesktopApp.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 
 #include "engine/PlatformServices.h"
 #include "engine/backend/sdl/DesktopServices.h"
 #include "engine/backend/sdl/FontFinder.h"
+#include "engine/backend/sdl/ResourceFiles.h"
 #include "engine/backend/sdl/Screenshot.h"
 #include "engine/backend/sdl/TtfTextMeasurer.h"
 #include "engine/core/Application.h"
@@ -13,9 +15,6 @@
 #include "engine/core/Platform.h"
 #include "engine/core/Scene.h"
 #include "engine/device/Screen.h"
-#include "engine/resources/Font.h"
-#include "engine/resources/Resources.h"
-#include "engine/resources/Sprite.h"
 
 namespace Engine::Sdl {
 namespace {
@@ -29,55 +28,47 @@ constexpr bool kDebugBuild = false;
 constexpr bool kDebugBuild = true;
 #endif
 
-std::optional<std::filesystem::path> SpriteFile(const std::string& path) {
-  auto sprite = Resources::Load<Sprite>(path);
-  if (!sprite) return std::nullopt;
-  return sprite->File();
-}
-
-std::optional<std::filesystem::path> FontFile(const std::string& path) {
-  auto font = Resources::Load<Font>(path);
-  if (!font) return std::nullopt;
-  return font->File();
-}
-
 }  // namespace
 
 DesktopApp::DesktopApp(const DesktopOptions& options, const AppSettings& app)
     : options_(options),
-      session_(std::make_unique<SdlSession>(options.offscreen, app.title)),
+      screenshotFrom_(app.screenshotFrom),
+      session_(std::make_unique<SdlSession>(options.offscreen, app.title, app.desktopId)),
+      conventions_(options, app, session_->Offscreen()),
       pointerPlan_(options.taps, options.hold) {
   Application::Reset();
 
   window_ = std::make_unique<Window>(Window::Settings{.title = app.title,
-                                                      .width = options.width,
-                                                      .height = options.height,
+                                                      .width = conventions_.OpeningSize().width,
+                                                      .height = conventions_.OpeningSize().height,
                                                       .fullscreen = options.fullscreen,
                                                       .software = session_->Offscreen()});
   UpdateScreenSize();
 
-  fonts_ = std::make_shared<FontLibrary>(FontFinder::DefaultFaces(), FontFile);
-  textures_ = std::make_unique<TextureCache>(window_->Renderer(), SpriteFile);
-  canvases_ = std::make_unique<CanvasRenderer>(window_->Renderer(), *textures_, *fonts_);
+  fonts_ = std::make_shared<FontLibrary>(FontFinder::DefaultFaces(), ResourceFiles::FontFile);
+  textures_ = std::make_unique<TextureCache>(window_->Renderer(), ResourceFiles::SpriteFile, window_->IsSoftware());
+  canvases_ = std::make_unique<CanvasRenderer>(window_->Renderer(), *textures_, *fonts_, window_->IsSoftware());
 
   // Previews sound too (music, effects); only the signals are written to the log.
   std::string audioError;
   audio_ = AudioDevice::Open(audioError);
   if (!audio_) Log::Write("Audio: no device could be opened (" + audioError + "); nothing sounds");
 
-  DesktopServices::Install(app.dataFolderName,
+  DesktopServices::Install(app,
                            PlatformServices{.flags = Platform::Flags{.mobile = audio_ != nullptr && !options.preview,
                                                                      .editor = options.preview || audio_ == nullptr,
                                                                      .development = kDebugBuild || options.development},
                                             .mixer = audio_ ? audio_->Mixer() : nullptr,
                                             .textMeasurer = std::make_shared<TtfTextMeasurer>(fonts_),
                                             .render = [this] { DrawFrame(); }});
+  conventions_.Dress(*window_, app);
 }
 
 DesktopApp::~DesktopApp() {
   // Scene objects go first (their sources stop their voices) with the services, the
   // drawing among them, then the device that plays the mixer, then the fonts and
   // textures, then SDL itself.
+  conventions_.Keep(*window_);
   Application::Reset();
   audio_.reset();
 }
@@ -93,19 +84,47 @@ void DesktopApp::UpdateScreenSize() {
   input_.SetWindowGeometry(w, h, window_->PixelsPerPoint());
 }
 
+namespace {
+
+// What the child does to the app, as opposed to moving the pointer over it: worth
+// starting a frame for at once.
+bool IsPress(const SDL_Event& e) {
+  switch (e.type) {
+    case SDL_MOUSEBUTTONDOWN:
+    case SDL_MOUSEBUTTONUP:
+    case SDL_FINGERDOWN:
+    case SDL_FINGERUP:
+    case SDL_KEYDOWN:
+    case SDL_KEYUP:
+    case SDL_QUIT:
+      return true;
+    default:
+      return false;
+  }
+}
+
+}  // namespace
+
 void DesktopApp::HandleEvents() {
+  // Events the wait for this frame took from the queue come first, in their order.
+  std::vector<SDL_Event> waited;
+  waited.swap(waited_);
+  for (const SDL_Event& event : waited) HandleEvent(event);
   SDL_Event event;
-  while (SDL_PollEvent(&event)) {
-    switch (input_.Translate(event)) {
-      case InputTranslator::Outcome::Quit:
-        Platform::Quit();
-        break;
-      case InputTranslator::Outcome::Resized:
-        UpdateScreenSize();
-        break;
-      case InputTranslator::Outcome::None:
-        break;
-    }
+  while (SDL_PollEvent(&event)) HandleEvent(event);
+}
+
+void DesktopApp::HandleEvent(const SDL_Event& event) {
+  if (conventions_.HandleEvent(event, *window_)) return;
+  switch (input_.Translate(event)) {
+    case InputTranslator::Outcome::Quit:
+      Platform::Quit();
+      break;
+    case InputTranslator::Outcome::Resized:
+      UpdateScreenSize();
+      break;
+    case InputTranslator::Outcome::None:
+      break;
   }
 }
 
@@ -131,6 +150,11 @@ bool DesktopApp::ScreenshotDue() const {
   if (pointerPlan_.HasHold()) {
     if (!pointerPlan_.HeldSince()) return false;
     from = *pointerPlan_.HeldSince();
+  }
+  if (screenshotFrom_) {
+    const std::optional<Ticks> marked = screenshotFrom_();
+    if (!marked) return false;
+    from = std::max(from, *marked);
   }
   // Compared in ticks, so "--after 0.5" is due on the frame that reaches half a second.
   return Time::NowTicks() >= from + SecondsToTicks(options_.screenshotAfter);
@@ -159,7 +183,15 @@ void DesktopApp::Pace() {
   // spin: a frame done in less than half the refresh is held back like an unpaced one,
   // to a little before the refresh so a real vsync is not missed.
   if (window_->HasVsync()) due = now - frameStart_ < period / 2 ? due - frequency / 1000 : 0;
-  if (now < due) SDL_Delay(static_cast<Uint32>((due - now) * 1000 / frequency));
+  // The wait ends early for a press, so what it starts (a sound) does not wait for the
+  // frame's time to come round: the next frame begins at once and handles it.
+  for (std::uint64_t t = now; t < due; t = SDL_GetPerformanceCounter()) {
+    const int ms = static_cast<int>(std::max<std::uint64_t>((due - t) * 1000 / frequency, 1));
+    SDL_Event event;
+    if (SDL_WaitEventTimeout(&event, ms) == 0) continue;
+    waited_.push_back(event);
+    if (IsPress(event)) break;
+  }
   frameStart_ = SDL_GetPerformanceCounter();
 }
 
@@ -186,7 +218,10 @@ void DesktopApp::RunFrame(Ticks delta) {
   pointerPlan_.BeforeFrame();
   Application::RunFrame(delta);
   pointerPlan_.AfterFrame();
-  if (audio_) audio_->Mixer()->Collect();
+  if (audio_) {
+    audio_->Mixer()->Collect();
+    audio_->FallBackIfLate();
+  }
 }
 
 int DesktopApp::Run() {
@@ -218,6 +253,7 @@ int DesktopApp::Main(int argc, const char* const* argv, const AppSettings& app) 
   Log::SetCapture(false);
   try {
     DesktopApp desktop(options, app);
+    if (app.started) app.started();
     desktop.Start(scene);
     return desktop.Run();
   } catch (const NoDisplayError& e) {

@@ -4,9 +4,11 @@
 // store, language, volume and headset bridge; and its own mixer, text measurer, flags and
 // drawing), and runs the frame loop: window events become input, real frame times become
 // ticks for Application::RunFrame, and the render phase draws every canvas and presents
-// it. With a screenshot asked for, the frame drawn once its time has come is written to
-// a PNG file and the app quits. The developer's taps and hold (PointerPlan) go into the
-// input before each frame.
+// it; the window keeps the desktop's conventions (WindowConventions: its icon, its title
+// in the user's language, F11, its size kept between runs). With a screenshot asked
+// for, the frame drawn once its time has come is written to a PNG file and the app
+// quits. The developer's taps and hold (PointerPlan) go into the input before each
+// frame.
 //
 // Quitting: the loop runs until the quit is due (Platform::QuitDue), not merely asked
 // for, so that what the app does as it hears of the quit (a last signal to the toy)
@@ -20,6 +22,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "engine/backend/sdl/AppSettings.h"
 #include "engine/backend/sdl/AudioDevice.h"
@@ -32,6 +35,7 @@
 #include "engine/backend/sdl/SdlSession.h"
 #include "engine/backend/sdl/TextureCache.h"
 #include "engine/backend/sdl/Window.h"
+#include "engine/backend/sdl/WindowConventions.h"
 #include "engine/core/Time.h"
 
 namespace Engine::Sdl {
@@ -51,8 +55,8 @@ class DesktopApp {
   // Runs frames until the app quits; the exit code (1 when the screenshot failed).
   int Run();
   // One frame at the real time since the last one: window events, the frame loop (which
-  // draws), then a wait for the next frame where vsync does not pace it. False once the
-  // app is to quit.
+  // draws), then a wait for the next frame where vsync does not pace it, which a press
+  // ends at once. False once the app is to quit.
   bool Step();
   // One frame of exactly `delta`, without waiting (benchmarks, tests); false once the
   // app is to quit.
@@ -78,6 +82,7 @@ class DesktopApp {
  private:
   void Draw();
   void HandleEvents();
+  void HandleEvent(const SDL_Event& event);
   void UpdateScreenSize();
   void TakeScreenshotIfDue();
   bool ScreenshotDue() const;
@@ -85,7 +90,9 @@ class DesktopApp {
   void Pace();
 
   DesktopOptions options_;
+  std::function<std::optional<Ticks>()> screenshotFrom_;
   std::unique_ptr<SdlSession> session_;
+  WindowConventions conventions_;
   std::unique_ptr<Window> window_;
   std::shared_ptr<FontLibrary> fonts_;
   std::unique_ptr<TextureCache> textures_;
@@ -95,6 +102,7 @@ class DesktopApp {
   PointerPlan pointerPlan_;
   std::optional<FrameClock> clock_;
   std::uint64_t frameStart_ = 0;
+  std::vector<SDL_Event> waited_;  // taken from the queue while waiting for a frame
   bool screenshotTaken_ = false;
   int exitCode_ = 0;
 };

@@ -96,6 +96,7 @@ DesktopOptions::Result DesktopOptions::Parse(const std::vector<std::string>& arg
       if (!v) return fail("--size needs a value such as 1280x720");
       if (!ParseSize(*v, o.width, o.height))
         return fail("--size " + *v + ": expected WIDTHxHEIGHT in pixels, such as 2340x1080");
+      o.sizeGiven = true;
     } else if (name == "--scene") {
       const auto v = takeValue();
       if (!v || v->empty()) return fail("--scene needs the name of a scene");
@@ -150,7 +151,7 @@ std::string DesktopOptions::HelpText(const std::string& program, const AppSettin
   std::string text = "Usage: " + program + " [options]\n\n";
   if (!app.about.empty()) text += app.about + "\n";
   text += "Options:\n";
-  text += line("--size WxH", "window size in pixels (default 1280x720), e.g. 2340x1080 or 1024x768");
+  text += line("--size WxH", "window size in pixels, e.g. 2340x1080 (default: the last run's, else 1280x720)");
   text += line("--fullscreen", "fill the screen");
   text += line("--scene NAME", "start the scene NAME");
   for (const AppOption& option : app.options)

@@ -21,6 +21,8 @@ struct DesktopOptions {
 
   int width = kDefaultWidth;
   int height = kDefaultHeight;
+  // The size came from the command line, which wins over the one kept from the last run.
+  bool sizeGiven = false;
   bool fullscreen = false;
   bool offscreen = false;
   bool preview = false;

@@ -12,7 +12,55 @@ namespace {
 // How much a transform grows lengths (the square root of how much it grows areas).
 float LengthScale(float a, float b, float c, float d) { return std::sqrt(std::fabs(a * d - b * c)); }
 
+// A shape's fill and outline as triangles, with curves in enough segments to look round
+// at `pixels` per unit.
+void ShapeTriangles(const Attachment& a, float pixels, std::vector<Vec2>& fill, std::vector<Vec2>& outline) {
+  std::vector<Vec2> path;
+  switch (a.type) {
+    case AttachmentType::Rectangle:
+      path = ShapeMesh::RectanglePath(a.width, a.height, a.cornerRadius,
+                                      std::max(1, ShapeMesh::SegmentsFor(a.cornerRadius * pixels) / 4));
+      fill = ShapeMesh::FillConvex(path);
+      break;
+    case AttachmentType::Ellipse:
+      path =
+          ShapeMesh::EllipsePath(a.width, a.height, ShapeMesh::SegmentsFor(std::max(a.width, a.height) / 2 * pixels));
+      fill = ShapeMesh::FillConvex(path);
+      break;
+    case AttachmentType::Polygon:
+      path = a.points;
+      fill = ShapeMesh::Fill(path);
+      break;
+    case AttachmentType::Image:
+      break;
+  }
+  if (a.hasOutline && a.outlineWidth > 0) outline = ShapeMesh::Outline(path, a.outlineWidth);
+}
+
 }  // namespace
+
+template <typename Place>
+bool FigureDrawer::DrawRaster(const Attachment& a, const Place& place, float pixelsPerUnit, Color fill, Color outline,
+                              const ShapeRasterCache::Mesh& mesh, GeometryBatch& batch) {
+  // The map of the attachment's units to pixels (y up), as a turn of a scale: its first
+  // column gives the turn and the x scale, the rest the y scale and a shear.
+  const Vec2 origin = place({0, 0});
+  const Vec2 ax = (place({1, 0}) - origin) * pixelsPerUnit, ay = (place({0, 1}) - origin) * pixelsPerUnit;
+  const float scaleX = ax.Length();
+  if (scaleX <= 0) return false;
+  const float cs = ax.x / scaleX, sn = ax.y / scaleX;
+  const float shear = cs * ay.x + sn * ay.y, scaleY = cs * ay.y - sn * ay.x;
+  // A sheared part (rare: a parent scaled unevenly and a child turned) is not a turned
+  // rectangle; it is drawn as triangles.
+  if (std::fabs(shear) > 2e-4f * std::fabs(scaleY)) return false;
+  const ShapeRasterCache::Raster* raster = shapes_->Get(a, scaleX, scaleY, ToSdlColor(fill), ToSdlColor(outline), mesh);
+  if (!raster) return false;
+  const Vec2 corners[4] = {place(raster->corners[0]), place(raster->corners[1]), place(raster->corners[2]),
+                           place(raster->corners[3])};
+  const Vec2 uvs[4] = {{0, 1}, {1, 1}, {1, 0}, {0, 0}};
+  batch.Quad(raster->texture, corners, uvs, Color::White(), {.core = raster->core});
+  return true;
+}
 
 void FigureDrawer::Draw(const Figure& figure, GeometryBatch& batch) {
   const Color tint = figure.DrawnColor();
@@ -36,37 +84,29 @@ void FigureDrawer::Draw(const Figure& figure, GeometryBatch& batch) {
       const float hh = (a.height > 0 ? a.height : static_cast<float>(entry.height)) / 2;
       const Vec2 corners[4] = {place({-hw, -hh}), place({hw, -hh}), place({hw, hh}), place({-hw, hh})};
       const Vec2 uvs[4] = {{0, 1}, {1, 1}, {1, 0}, {0, 0}};
-      batch.Quad(entry.texture, corners, uvs, color);
+      batch.Quad(entry.texture, corners, uvs, color, {.pixels = entry.pixels});
       continue;
     }
 
-    std::vector<Vec2> path;
-    std::vector<Vec2> fill;
-    switch (a.type) {
-      case AttachmentType::Rectangle:
-        path = ShapeMesh::RectanglePath(a.width, a.height, a.cornerRadius,
-                                        std::max(1, ShapeMesh::SegmentsFor(a.cornerRadius * pixels) / 4));
-        fill = ShapeMesh::FillConvex(path);
-        break;
-      case AttachmentType::Ellipse:
-        path =
-            ShapeMesh::EllipsePath(a.width, a.height, ShapeMesh::SegmentsFor(std::max(a.width, a.height) / 2 * pixels));
-        fill = ShapeMesh::FillConvex(path);
-        break;
-      case AttachmentType::Polygon:
-        path = a.points;
-        fill = ShapeMesh::Fill(path);
-        break;
-      case AttachmentType::Image:
-        break;
-    }
+    const Color fill = color * a.fill;
+    const Color outline = a.hasOutline && a.outlineWidth > 0 ? color * a.outline : Color{0, 0, 0, 0};
+    const auto mesh = [&](std::vector<Vec2>& fillPoints, std::vector<Vec2>& outlinePoints) {
+      ShapeTriangles(a, pixels, fillPoints, outlinePoints);
+    };
+    // A see-through outline over a see-through fill blends twice over what is below; a
+    // texture of the shape holds only one colour per pixel, so that shape stays triangles.
+    const bool layered = outline.a > 0 && outline.a < 1 && fill.a < 1;
+    if (shapes_ && !layered && DrawRaster(a, place, batch.Space().scale, fill, outline, mesh, batch)) continue;
+    fill_.clear();
+    outline_.clear();
+    mesh(fill_, outline_);
     points_.clear();
-    for (Vec2 q : fill) points_.push_back(place(q));
-    batch.Triangles(points_, color * a.fill);
-    if (a.hasOutline && a.outlineWidth > 0) {
+    for (Vec2 q : fill_) points_.push_back(place(q));
+    batch.Triangles(points_, fill);
+    if (!outline_.empty()) {
       points_.clear();
-      for (Vec2 q : ShapeMesh::Outline(path, a.outlineWidth)) points_.push_back(place(q));
-      batch.Triangles(points_, color * a.outline);
+      for (Vec2 q : outline_) points_.push_back(place(q));
+      batch.Triangles(points_, outline);
     }
   }
 }

@@ -3,12 +3,14 @@
 // RectTransform, in the rectangle's units. Picture attachments are textured quads; shape
 // attachments are filled polygons with their outlines. Every colour is the figure's
 // drawn colour (with the canvas groups' alpha) times the slot's colour, and for shapes
-// times their own fill or outline colour.
+// times their own fill or outline colour. For the software renderer shapes are drawn
+// once into textures (ShapeRasterCache) and copied from there.
 #pragma once
 
 #include <vector>
 
 #include "engine/backend/sdl/GeometryBatch.h"
+#include "engine/backend/sdl/ShapeRasterCache.h"
 #include "engine/backend/sdl/TextureCache.h"
 #include "engine/figure/Figure.h"
 
@@ -16,14 +18,21 @@ namespace Engine::Sdl {
 
 class FigureDrawer {
  public:
-  explicit FigureDrawer(TextureCache& textures) : textures_(textures) {}
+  // `shapes`: where shapes are kept drawn; none to draw them as triangles every frame.
+  FigureDrawer(TextureCache& textures, ShapeRasterCache* shapes) : textures_(textures), shapes_(shapes) {}
 
   void Draw(const Figure& figure, GeometryBatch& batch);
 
  private:
+  template <typename Place>
+  bool DrawRaster(const Attachment& a, const Place& place, float pixelsPerUnit, Color fill, Color outline,
+                  const ShapeRasterCache::Mesh& mesh, GeometryBatch& batch);
+
   TextureCache& textures_;
+  ShapeRasterCache* shapes_;
   std::vector<AttachmentPlacement> placements_;  // kept to spare an allocation per figure
   std::vector<Vec2> points_;
+  std::vector<Vec2> fill_, outline_;
 };
 
 }  // namespace Engine::Sdl

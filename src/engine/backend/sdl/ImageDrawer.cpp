@@ -10,10 +10,12 @@ void ImageDrawer::Draw(Image& image, GeometryBatch& batch) {
   const RectTransform* rt = image.GetRectTransform();
   if (!rt || color.a <= 0) return;
   SDL_Texture* texture = nullptr;
+  SDL_Surface* pixels = nullptr;
   if (!image.sprite.empty()) {
     const TextureCache::Entry& entry = textures_.Get(image.sprite);
     if (!entry.texture) return;
     texture = entry.texture;
+    pixels = entry.pixels;
     // The sprite's own size is known once its picture is; keeping the aspect needs it.
     if (image.spriteSize.x <= 0 || image.spriteSize.y <= 0)
       image.spriteSize = {static_cast<float>(entry.width), static_cast<float>(entry.height)};
@@ -25,18 +27,19 @@ void ImageDrawer::Draw(Image& image, GeometryBatch& batch) {
   // Textures run top to bottom, the canvas bottom to top.
   auto texel = [](Vec2 uv) { return Vec2{uv.x, 1 - uv.y}; };
 
-  if (const auto shown = ImageFill::ShownRect(image)) {
-    if (shown->width <= 0 || shown->height <= 0) return;
-    const Vec2 uv[4] = {{shown->x, shown->y},
-                        {shown->x + shown->width, shown->y},
-                        {shown->x + shown->width, shown->y + shown->height},
-                        {shown->x, shown->y + shown->height}};
+  // Whole parts of the picture are copied; only the part a radial fill cuts through is
+  // drawn as triangles.
+  const ImageFill::Pieces pieces = ImageFill::Split(image);
+  for (const Rect& shown : pieces.rects) {
+    const Vec2 uv[4] = {{shown.x, shown.y},
+                        {shown.x + shown.width, shown.y},
+                        {shown.x + shown.width, shown.y + shown.height},
+                        {shown.x, shown.y + shown.height}};
     const Vec2 corners[4] = {place(uv[0]), place(uv[1]), place(uv[2]), place(uv[3])};
     const Vec2 texels[4] = {texel(uv[0]), texel(uv[1]), texel(uv[2]), texel(uv[3])};
-    batch.Quad(texture, corners, texels, color);
-    return;
+    batch.Quad(texture, corners, texels, color, {.pixels = pixels});
   }
-  const std::vector<Vec2> uvs = ImageFill::Triangles(image);
+  const std::vector<Vec2>& uvs = pieces.triangles;
   for (std::size_t i = 0; i + 2 < uvs.size(); i += 3) {
     const Vec2 points[3] = {place(uvs[i]), place(uvs[i + 1]), place(uvs[i + 2])};
     const Vec2 texels[3] = {texel(uvs[i]), texel(uvs[i + 1]), texel(uvs[i + 2])};

@@ -14,6 +14,14 @@ namespace Engine::Sdl {
 
 class ImageFill {
  public:
+  // What a fill shows, split into rectangles (drawn as plain copies of the picture)
+  // and triangles for the rest: a radial fill shows each quarter of the square it has
+  // swept past whole, and only the quarter its edge is in needs triangles.
+  struct Pieces {
+    std::vector<Rect> rects;
+    std::vector<Vec2> triangles;  // three points per triangle
+  };
+  static Pieces Split(const Image& image);
   // Three points per triangle; empty when nothing is shown.
   static std::vector<Vec2> Triangles(const Image& image);
   // The part shown when it is a rectangle (any fill but a partial radial one), in the

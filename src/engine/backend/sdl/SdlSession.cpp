@@ -18,7 +18,8 @@ std::string RequestedDriver() {
 
 }  // namespace
 
-SdlSession::SdlSession(bool offscreen, const std::string& appName) : offscreen_(offscreen) {
+SdlSession::SdlSession(bool offscreen, const std::string& appName, const std::string& desktopId)
+    : offscreen_(offscreen) {
   if (offscreen) {
     // Hints at normal priority: a driver named in the environment still wins, so a test
     // can pick the disk audio driver.
@@ -31,6 +32,11 @@ SdlSession::SdlSession(bool offscreen, const std::string& appName) : offscreen_(
   SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
   SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
   if (!appName.empty()) SDL_SetHint(SDL_HINT_APP_NAME, appName.c_str());
+  // SDL reads the window class from the environment; one the user set stays.
+  if (!desktopId.empty()) {
+    for (const char* variable : {"SDL_VIDEO_X11_WMCLASS", "SDL_VIDEO_WAYLAND_WMCLASS"})
+      ::setenv(variable, desktopId.c_str(), 0);
+  }
   // Pictures are drawn larger and smaller than their files: filter them smoothly.
   SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
 

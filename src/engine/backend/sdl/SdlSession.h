@@ -18,9 +18,11 @@ class NoDisplayError : public std::runtime_error {
 
 class SdlSession {
  public:
-  // `appName` is what the system may show for the app (empty: SDL's own choice). Throws
+  // `appName` is what the system may show for the app (empty: SDL's own choice);
+  // `desktopId` the name of its desktop entry, which its windows carry as their class
+  // (X11) or app id (Wayland) unless the environment names another. Throws
   // NoDisplayError, or std::runtime_error when a library cannot start.
-  SdlSession(bool offscreen, const std::string& appName);
+  SdlSession(bool offscreen, const std::string& appName, const std::string& desktopId = "");
   ~SdlSession();
   SdlSession(const SdlSession&) = delete;
   SdlSession& operator=(const SdlSession&) = delete;

@@ -58,6 +58,7 @@ TextDrawer::LineTexture* TextDrawer::LineFor(const std::string& font, const std:
         entry.width = surface->w;
         entry.height = surface->h;
         if (entry.texture) SDL_SetTextureBlendMode(entry.texture.get(), SDL_BLENDMODE_BLEND);
+        if (pictures_ && surface->format->format == SDL_PIXELFORMAT_ARGB8888) entry.pixels = std::move(surface);
       }
     }
     it = lines_.emplace(std::move(key), std::move(entry)).first;
@@ -95,14 +96,18 @@ void TextDrawer::Draw(const Text& text, GeometryBatch& batch) {
     const Vec2 corners[4] = {toCanvas.Apply({left, top - h}), toCanvas.Apply({left + w, top - h}),
                              toCanvas.Apply({left + w, top}), toCanvas.Apply({left, top})};
     const Vec2 uvs[4] = {{0, 1}, {1, 1}, {1, 0}, {0, 0}};
-    batch.Quad(tex->texture.get(), corners, uvs, color);
+    batch.Quad(tex->texture.get(), corners, uvs, color, {.pixels = tex->pixels.get()});
   }
 }
 
 void TextDrawer::EndFrame() {
   ++frame_;
   if (frame_ % kKeepFrames != 0) return;
-  std::erase_if(lines_, [&](const auto& e) { return frame_ - e.second.lastUsed > kKeepFrames; });
+  std::erase_if(lines_, [&](const auto& e) {
+    const bool old = frame_ - e.second.lastUsed > kKeepFrames;
+    if (old && pictures_ && e.second.pixels) pictures_->Forget(e.second.pixels.get());
+    return old;
+  });
   std::erase_if(layouts_, [&](const auto& e) { return frame_ - e.second.lastUsed > kKeepFrames; });
 }
 

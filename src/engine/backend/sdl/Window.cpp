@@ -1,5 +1,7 @@
 #include "engine/backend/sdl/Window.h"
 
+#include <SDL_image.h>
+
 #include <algorithm>
 #include <cmath>
 #include <stdexcept>
@@ -35,6 +37,9 @@ Window::Window(const Settings& settings) {
   // presents at once), so only an accelerated renderer's vsync paces the frames.
   vsync_ = !software_ && (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
   SDL_SetRenderDrawBlendMode(renderer_.get(), SDL_BLENDMODE_BLEND);
+  windowedWidth_ = settings.width;
+  windowedHeight_ = settings.height;
+  NoteSize();
 }
 
 int Window::RefreshRate() const {
@@ -70,5 +75,38 @@ void Window::Clear(Color color) {
 }
 
 void Window::Present() { SDL_RenderPresent(renderer_.get()); }
+
+void Window::SetTitle(const std::string& title) { SDL_SetWindowTitle(window_.get(), title.c_str()); }
+
+bool Window::SetIcon(const std::filesystem::path& png) {
+  SDL_Surface* icon = IMG_Load(png.c_str());
+  if (!icon) return false;
+  SDL_SetWindowIcon(window_.get(), icon);
+  SDL_FreeSurface(icon);
+  return true;
+}
+
+bool Window::IsFullscreen() const { return (SDL_GetWindowFlags(window_.get()) & SDL_WINDOW_FULLSCREEN) != 0; }
+
+void Window::ToggleFullscreen() {
+  NoteSize();
+  if (!IsFullscreen()) {
+    SDL_SetWindowFullscreen(window_.get(), SDL_WINDOW_FULLSCREEN_DESKTOP);
+    return;
+  }
+  SDL_SetWindowFullscreen(window_.get(), 0);
+  // Not every video driver gives the window its own size back.
+  SDL_SetWindowSize(window_.get(), windowedWidth_, windowedHeight_);
+}
+
+void Window::NoteSize() {
+  if (SDL_GetWindowFlags(window_.get()) & (SDL_WINDOW_FULLSCREEN | SDL_WINDOW_MAXIMIZED)) return;
+  int w = 0, h = 0;
+  SDL_GetWindowSize(window_.get(), &w, &h);
+  if (w > 0 && h > 0) {
+    windowedWidth_ = w;
+    windowedHeight_ = h;
+  }
+}
 
 }  // namespace Engine::Sdl

@@ -3,8 +3,13 @@
 // drawing offscreen, so pictures taken there are the same on every machine). Sizes are
 // in pixels of the drawable area, which on a high-density screen is larger than the
 // window's size in points.
+//
+// Full screen is the desktop's size (no change of video mode), toggled at will; the
+// window's own size is remembered across it, and across being maximized, so that the
+// size kept for the next run is the one the user gave the window.
 #pragma once
 
+#include <filesystem>
 #include <string>
 
 #include "engine/backend/sdl/SdlHandles.h"
@@ -42,12 +47,27 @@ class Window {
   void Clear(Color color);
   void Present();
 
+  void SetTitle(const std::string& title);
+  // The picture the desktop shows for the window; false (and the window as it was) when
+  // the PNG cannot be read.
+  bool SetIcon(const std::filesystem::path& png);
+
+  bool IsFullscreen() const;
+  void ToggleFullscreen();
+  // The window's size in points when it is neither full screen nor maximized: now, or
+  // when it last was. Call NoteSize whenever the window's size changes.
+  int WindowedWidth() const { return windowedWidth_; }
+  int WindowedHeight() const { return windowedHeight_; }
+  void NoteSize();
+
  private:
   WindowHandle window_;
   RendererHandle renderer_;
   std::string rendererName_;
   bool vsync_ = false;
   bool software_ = false;
+  int windowedWidth_ = 0;
+  int windowedHeight_ = 0;
 };
 
 }  // namespace Engine::Sdl

@@ -163,7 +163,7 @@ TEST_F(EditorPlayTest, AReplayKeepsTheProgramAndARepeatEmptiesIt) {
   ASSERT_THAT(notices.levelWin, IsEmpty());
   const Block& left = ProgramBlock(0);
   RunFrames(kFade);
-  Tap(PopupBuilder::PartName(PuzzlePopupBuilder::SINGLE_POPUP, "Button"));
+  Tap(kRepeatButton);
   ASSERT_THAT(notices.replayLevel, ElementsAre(Now()));
   EXPECT_EQ(&ProgramBlock(0), &left);
   // Play comes back once the ground has set the level up again.
@@ -178,7 +178,7 @@ TEST_F(EditorPlayTest, AReplayKeepsTheProgramAndARepeatEmptiesIt) {
   PlayWithEditor("ULUURRA");
   ASSERT_THAT(notices.levelWin, testing::SizeIs(1));
   RunFrames(kFade);
-  Tap(PopupBuilder::PartName(PuzzlePopupBuilder::DOUBLE_POPUP, "LeftButton"));
+  Tap(kRepeatButton);
   ASSERT_THAT(notices.resetLevel, ElementsAre(false));
   EXPECT_EQ(Editor().InstructionsCount(), 0);
   EXPECT_EQ(Editor().EmptyIndex(), 0);

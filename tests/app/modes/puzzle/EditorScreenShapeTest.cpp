@@ -11,6 +11,8 @@
 namespace PuzzleSceneTest {
 namespace {
 
+using Tarnvale::PuzzleMode::SequenceScript;
+
 class EditorScreenShapeTest : public PuzzleEditorFixture {};
 
 TEST_F(EditorScreenShapeTest, EachScreenShapeScalesAndMovesTheEditorAsItShould) {
@@ -21,11 +23,11 @@ TEST_F(EditorScreenShapeTest, EachScreenShapeScalesAndMovesTheEditorAsItShould) 
     float paletteShift;
   };
   const Case cases[] = {
-      {1920, 1080, 1, {0, 0}, 0},                        // 16:9
-      {1280, 800, 1, {0, 0}, 0},                         // 16:10
-      {2048, 1536, 1, {0, 0}, 0},                        // 4:3
-      {2160, 1080, 0.9f, {-77, -10}, kYOver169},         // 18:9
-      {2340, 1080, 0.875f, {-124, -17}, kYOver169 - 7},  // 19.5:9
+      {1920, 1080, 1, {0, 0}, 0},                                                   // 16:9
+      {1280, 800, 1, {0, 0}, 0},                                                    // 16:10
+      {2048, 1536, 1, {0, 0}, 0},                                                   // 4:3
+      {2160, 1080, 0.9f, SequenceScript::FIRST_THRESHOLD_SHIFT, kYOver169},         // 18:9
+      {2340, 1080, 0.875f, SequenceScript::SECOND_THRESHOLD_SHIFT, kYOver169 - 7},  // 19.5:9
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::to_string(c.width) + "x" + std::to_string(c.height));

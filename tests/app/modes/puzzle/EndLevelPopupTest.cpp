@@ -65,9 +65,9 @@ TEST_F(EndLevelPopupTest, TheLostPopupShowsNoGoalBoxAndNoStars) {
   EXPECT_EQ(TextOf(part("Goals")), "");
   EXPECT_EQ(TextOf(part("Message")), "");
   for (int i = 1; i <= 3; ++i) EXPECT_EQ(Star(PuzzlePopupBuilder::SINGLE_POPUP, i).color.a, 0.0f) << i;
-  EXPECT_EQ(Shown(part("Button"), "tasto"), "ripeti");
-  EXPECT_EQ(Shown(part("Button"), "bagliore"), "ripeti-bagliore");
-  EXPECT_EQ(Object(part("Button")).GetComponent<Engine::Figure>()->color.a, 1.0f);
+  EXPECT_EQ(Shown(kRepeatButton, "tasto"), "ripeti");
+  EXPECT_EQ(Shown(kRepeatButton, "bagliore"), "ripeti-bagliore");
+  EXPECT_EQ(Object(kRepeatButton).GetComponent<Engine::Figure>()->color.a, 1.0f);
 }
 
 // Two stars: both light up one after the other, each with its chime, the first with the
@@ -112,7 +112,7 @@ TEST_F(EndLevelPopupTest, TheWonPopupAnswersOnlyItsButtonsAndOnlyOnce) {
   EXPECT_THAT(notices.replayAndReset, IsEmpty());
 
   auto& popup = *EndPanel().doubleEndLevelPopup;
-  Tap(PopupBuilder::PartName(PuzzlePopupBuilder::DOUBLE_POPUP, "RightButton"));
+  Tap(kNextButton);
   EXPECT_FALSE(popup.confirmButton->IsEnabled);
   EXPECT_FALSE(popup.cancelButton->IsEnabled);
   EXPECT_EQ(notices.nextLevel.size(), 1u);

@@ -50,7 +50,7 @@ class ProgramEditorTest : public PuzzleEditorFixture {
       SCOPED_TRACE("block " + std::to_string(i));
       const Block& block = ProgramBlock(i);
       EXPECT_EQ(block.Index(), i);
-      EXPECT_EQ(block.Name(), "Instruction" + std::to_string(i + 1));
+      EXPECT_EQ(block.Name(), "Program" + std::to_string(i + 1));
       ExpectAt(block, Editor().CellPosition(i));
     }
   }
@@ -85,7 +85,7 @@ TEST_F(ProgramEditorTest, APaletteBlockDroppedOnTheProgramTakesTheFirstCellAndIs
   EXPECT_EQ(&ProgramBlock(0), &up);
   EXPECT_EQ(up.ActionState(), BlockState::OnProgram);
   EXPECT_EQ(up.gameObject().Parent()->Name(), kProgramName);
-  EXPECT_EQ(up.Name(), "Instruction1");
+  EXPECT_EQ(up.Name(), "Program1");
   EXPECT_EQ(Editor().EmptyIndex(), 1);
   EXPECT_EQ(Heard(SfxKeys::BEGIN_DRAG), 1u);
   EXPECT_EQ(Shifts(), 1u);

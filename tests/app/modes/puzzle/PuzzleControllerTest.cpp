@@ -66,7 +66,7 @@ TEST_F(PuzzleControllerTest, OnlyTheGuidedTutorialCountsTheBlocksAndARepeatStart
 }
 
 // The bars move on screens wider than 19:9 and the container is made smaller and moved
-// aside on screens wider than 16:9; a 16:9 screen changes nothing.
+// down between them on screens wider than 16:9; a 16:9 screen changes nothing.
 TEST_F(PuzzleControllerTest, EachScreenShapeMovesAndScalesWhatItShould) {
   struct Case {
     int width, height;
@@ -75,9 +75,9 @@ TEST_F(PuzzleControllerTest, EachScreenShapeMovesAndScalesWhatItShould) {
   };
   const Case cases[] = {
       {1920, 1080, 0, 0, 1, {0, 0}},
-      {2048, 1536, 0, 0, 1, {0, 0}},            // 4:3
-      {2160, 1080, 0, 0, 0.9f, {-50, 20}},      // 18:9
-      {2340, 1080, 13, -7, 0.875f, {-90, 20}},  // 19.5:9
+      {2048, 1536, 0, 0, 1, {0, 0}},           // 4:3
+      {2160, 1080, 0, 0, 0.9f, {0, -40}},      // 18:9
+      {2340, 1080, 13, -7, 0.875f, {0, -40}},  // 19.5:9
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::to_string(c.width) + "x" + std::to_string(c.height));

@@ -111,9 +111,9 @@ TEST_F(PuzzleLevelEndTest, Level12RatesTheBlocksAndTheBurnsOfAWonRun) {
     EXPECT_EQ(TextOf(Double("Goals")), "GOALS");
     EXPECT_EQ(TextOf(Double("Message")),
               "1 star: 11 blocks or more\n2 stars: fewer than 11 blocks\n3 stars: fewer than 9 blocks, with no burns");
-    EXPECT_EQ(Shown(Double("LeftButton"), "tasto"), "ripeti");
-    EXPECT_EQ(Shown(Double("RightButton"), "tasto"), "successivo");
-    EXPECT_EQ(Shown(Double("RightButton"), "bagliore"), "successivo-bagliore");
+    EXPECT_EQ(Shown(kRepeatButton, "tasto"), "ripeti");
+    EXPECT_EQ(Shown(kNextButton, "tasto"), "successivo");
+    EXPECT_EQ(Shown(kNextButton, "bagliore"), "successivo-bagliore");
   }
 }
 
@@ -151,7 +151,7 @@ TEST_F(PuzzleLevelEndTest, AFireStillBurningLosesTheLevelAndItsButtonReplaysIt) 
   EXPECT_EQ(TextOf(Single("Title")), "OH NO!");
   EXPECT_EQ(TextOf(Single("Subtitle")), "Not all the fires are out. Try again!");
   EXPECT_EQ(TextOf(Single("Goals")), "");
-  EXPECT_EQ(Shown(Single("Button"), "tasto"), "ripeti");
+  EXPECT_EQ(Shown(kRepeatButton, "tasto"), "ripeti");
   EXPECT_EQ(Heard("negativePopup"), 1u);
   EXPECT_EQ(Heard("positivePopup"), 0u);
   EXPECT_THAT(notices.levelWin, IsEmpty());
@@ -159,7 +159,7 @@ TEST_F(PuzzleLevelEndTest, AFireStillBurningLosesTheLevelAndItsButtonReplaysIt) 
 
   RunFrames(kFade);
   const std::size_t clicks = Heard("click");
-  Tap(Single("Button"));
+  Tap(kRepeatButton);
   EXPECT_THAT(notices.replayLevel, ElementsAre(Now()));
   EXPECT_EQ(Heard("click"), clicks + 1);
   EXPECT_FALSE(EndPanel().IsOpen());
@@ -195,9 +195,9 @@ TEST_F(PuzzleLevelEndTest, NextLeadsToTheFollowingLevelInTheSceneOfItsSize) {
     OpenReady(c.level);
     PlayToTheEnd(Blocks(c.program));
     ASSERT_EQ(notices.levelWin.size(), 1u);
-    EXPECT_EQ(Shown(Double("RightButton"), "tasto"), c.rightButton);
+    EXPECT_EQ(Shown(kNextButton, "tasto"), c.rightButton);
     RunFrames(kFade);
-    Tap(Double("RightButton"));
+    Tap(kNextButton);
     EXPECT_THAT(notices.nextLevel, ElementsAre(Now()));
     EXPECT_FALSE(TouchOn());
     EXPECT_EQ(StateControllerScript::GetCurrentLevel(), c.next);
@@ -218,7 +218,7 @@ TEST_F(PuzzleLevelEndTest, RepeatingLevel6AfterAWinReopensItsPopupAndRelightsThe
   std::vector<std::int64_t> relit;
   auto s = GroundScript::RestartAfterReset.Subscribe([&] { relit.push_back(Now()); });
 
-  Tap(Double("LeftButton"));
+  Tap(kRepeatButton);
   EXPECT_THAT(notices.replayAndReset, ElementsAre(Now()));
   EXPECT_THAT(notices.resetLevel, ElementsAre(false));
   EXPECT_EQ(BackgroundAlpha(PuzzlePopupBuilder::END_LEVEL_POPUP), 0.0f);
@@ -250,7 +250,7 @@ TEST_F(PuzzleLevelEndTest, TheBestStarResultStaysAcrossARepeatWithFewerStars) {
   RunFrames(kFade);
   std::int64_t relit = -1;
   auto s = GroundScript::RestartAfterReset.Subscribe([&] { relit = Now(); });
-  Tap(Double("LeftButton"));
+  Tap(kRepeatButton);
   EXPECT_THAT(notices.resetLevel, ElementsAre(true)) << "level 12 has no start popup";
   ASSERT_TRUE(harness.RunUntil([&] { return relit >= 0; }, 120));
 
@@ -270,7 +270,7 @@ TEST_F(PuzzleLevelEndTest, TheStarDisplayStartsFromTheRecordAndShowsOnlyABetterR
   EXPECT_EQ(StoredStars(4), 2);
 
   RunFrames(kFade);
-  Tap(Double("LeftButton"));
+  Tap(kRepeatButton);
   CloseTutorialPopup();
   PlayToTheEnd(Blocks("URUULU"));  // 6 blocks: three stars
   ASSERT_THAT(notices.levelWin, ElementsAre(1, 3));

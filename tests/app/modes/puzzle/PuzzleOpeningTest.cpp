@@ -92,14 +92,14 @@ TEST_F(PuzzleOpeningTest, EachLevelOpensWithItsStartPopupOrWithout) {
     EXPECT_THAT(notices.startOpening, IsEmpty()) << "the opening waits for the popup";
 
     RunFrames(kFade);
-    Tap(Part("ConfirmButton"));
+    Tap(kConfirmButton);
     if (c.twoPages) {
       ASSERT_TRUE(TutorialPanel().IsOpen());
       RunFrames(kFade);
       EXPECT_EQ(TextOf(Part("Title")), Engine::ToUpper(Text(c.secondTitle)));
       EXPECT_EQ(TextOf(Part("Subtitle")), Text(c.secondSubtitle));
       EXPECT_EQ(TextOf(Part("Message")), "");
-      Tap(Part("ConfirmButton"));
+      Tap(kConfirmButton);
     }
     ASSERT_FALSE(TutorialPanel().IsOpen());
     const std::int64_t closed = Now();  // the release frame

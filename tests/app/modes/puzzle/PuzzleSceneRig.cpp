@@ -211,7 +211,7 @@ void PuzzleSceneFixture::CloseTutorialPopup() {
   for (int presses = 0; presses < 2 && TutorialPanel().IsOpen(); ++presses) {
     // The button answers once the popup has faded in, and again once a new page shows.
     RunFrames(kFade);
-    Tap(Scenes::PopupBuilder::PartName(Scenes::PuzzlePopupBuilder::TUTORIAL_POPUP, "ConfirmButton"));
+    Tap(kConfirmButton);
   }
   ASSERT_FALSE(TutorialPanel().IsOpen());
 }

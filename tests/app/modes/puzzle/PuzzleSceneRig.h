@@ -58,6 +58,10 @@ inline constexpr const char* kRepeatButtonName = "RepeatButton";
 inline constexpr const char* kTopMoverName = "TopMover";
 inline constexpr const char* kBottomMoverName = "BottomMover";
 inline constexpr Engine::Vec2 kMoverCentre{960, 540};
+// The buttons of the open popups, as a script names them.
+inline constexpr const char* kConfirmButton = "PopupConfirm";
+inline constexpr const char* kRepeatButton = "PopupRepeat";
+inline constexpr const char* kNextButton = "PopupNext";
 inline constexpr const char* kActiveStar = "star-on";
 inline constexpr const char* kInactiveStar = "star-off";
 std::string StarImageName(int number);  // 1 to 3

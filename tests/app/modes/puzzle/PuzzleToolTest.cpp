@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <fstream>
 #include <sstream>
@@ -111,6 +112,37 @@ TEST(PuzzleToolTest, BatchRunsEveryLineOnAFreshLevel) {
   EXPECT_EQ(nlohmann::json::parse(r.lines[1])["tile"], 6);
 }
 
+// What --solve prints runs as it says: on level 6 seven blocks put out the fire without a
+// burn, one fewer than three stars allow; level 1 has no stars and ends on its goal.
+TEST(PuzzleToolTest, SolvePrintsAShortestWinningProgram) {
+  const Result fire = RunTool("--solve --level 6");
+  ASSERT_EQ(fire.exitCode, 0) << fire.errors;
+  ASSERT_EQ(fire.lines.size(), 1u);
+  const auto solved = nlohmann::json::parse(fire.lines[0]);
+  EXPECT_EQ(solved["level"], 6);
+  EXPECT_EQ(solved["blocks"], 7);
+  EXPECT_EQ(solved["stars"], 3);
+  EXPECT_EQ(solved["life"], 0);
+  EXPECT_EQ(solved["minimumNumberOfStep"], 8);
+  EXPECT_GT(solved["states"].get<int>(), 0);
+  const std::string program = solved["program"];
+  EXPECT_EQ(std::count(program.begin(), program.end(), ',') + 1, 7) << program;
+  const Result run = RunTool("--level 6 --program " + program);
+  ASSERT_EQ(run.lines.size(), 1u) << run.errors;
+  const auto field = nlohmann::json::parse(run.lines[0]);
+  EXPECT_EQ(field["state"], "SequenceEnded");
+  EXPECT_EQ(field["fireCount"], 0);
+  EXPECT_EQ(field["life"], 0);
+
+  const Result goal = RunTool("--solve --level 1");
+  ASSERT_EQ(goal.exitCode, 0) << goal.errors;
+  ASSERT_EQ(goal.lines.size(), 1u);
+  const auto path = nlohmann::json::parse(goal.lines[0]);
+  EXPECT_EQ(path["program"], "Up,Up,Left,Up");
+  EXPECT_EQ(path["stars"], 0);
+  EXPECT_FALSE(path.contains("minimumNumberOfStep"));
+}
+
 TEST(PuzzleToolTest, BadProgramsAndArgumentsRunNothing) {
   struct Case {
     std::string arguments, input, problem;
@@ -133,6 +165,12 @@ TEST(PuzzleToolTest, BadProgramsAndArgumentsRunNothing) {
       {"--level 1 --program Up --program Left", "", "--program is given more than once"},
       {"--level 1 --batch --batch", "Up\n", "--batch is given more than once"},
       {"--level 1 --program Up --trace --trace", "", "--trace is given more than once"},
+      {"--solve --level 21", "", "there is no level 21 to solve: the levels are 1 to 20, and 0 the fallback level"},
+      {"--solve --level -1", "", "there is no level -1 to solve"},
+      {"--solve", "", "--level is missing"},
+      {"--solve --level 6 --program Up", "", "--solve takes --level alone"},
+      {"--solve --level 6 --batch", "Up\n", "--solve takes --level alone"},
+      {"--solve --level 6 --trace", "", "--solve takes --level alone"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.arguments);
@@ -216,6 +254,73 @@ TEST(PuzzleToolTest, OutputThatCannotBeWrittenFailsTheRun) {
     EXPECT_EQ(r.exitCode, 1);
     EXPECT_NE(r.errors.find("tarnvale-puzzle: cannot write to standard output"), std::string::npos) << r.errors;
   }
+}
+
+// --full plays each program through the real scene and adds what its end-of-level popup
+// and the store say; the field agrees with the run on the ground alone.
+TEST(PuzzleToolTest, AFullRunAddsWhatThePopupAndTheStoreSay) {
+  const Result r = RunTool("--level 1 --program Up,Up,Left,Up --full");
+  EXPECT_EQ(r.exitCode, 0) << r.errors;
+  EXPECT_EQ(r.lines, (std::vector<std::string>{
+                         R"({"level":1,"state":"SequenceEnded","tile":15,"facing":"NorthEast","damage":0,"life":0,)"
+                         R"("fireCount":0,"burning":{},"won":true,"stars":0,"title":"PU11","subtitle":"PU12",)"
+                         R"("goals":[],"unlocked":2,"recordedStars":0})"}));
+
+  // Level 12: three stars for eight blocks without a burn; then a lost run, on a store
+  // of its own. The trace counts from the press of play.
+  const std::string win = "Up,Left,Up,Up,Right,AirAttack,Right,AirAttack";
+  const Result b = RunTool("--level 12 --batch --full --trace", win + "\nUp,Up\n");
+  ASSERT_EQ(b.exitCode, 0) << b.errors;
+  ASSERT_EQ(b.lines.size(), 2u);
+  auto won = nlohmann::json::parse(b.lines[0]);
+  EXPECT_EQ(won["won"], true);
+  EXPECT_EQ(won["stars"], 3);
+  EXPECT_EQ(won["title"], "PU11");
+  EXPECT_EQ(won["subtitle"], "");
+  EXPECT_EQ(won["goals"], nlohmann::json::array({"PU28", "PU29", "PU31"}));
+  EXPECT_EQ(won["unlocked"], 13);
+  EXPECT_EQ(won["recordedStars"], 3);
+  ASSERT_EQ(won["trace"].size(), 8u);
+  EXPECT_EQ(won["trace"][0]["time"], 0.0);
+  const auto lost = nlohmann::json::parse(b.lines[1]);
+  EXPECT_EQ(lost["won"], false);
+  EXPECT_EQ(lost["title"], "PU13");
+  EXPECT_EQ(lost["subtitle"], "PU14");
+  EXPECT_EQ(lost["unlocked"], 12);
+  EXPECT_EQ(lost["recordedStars"], 0);
+
+  const Result alone = RunTool("--level 12 --program " + win + " --trace");
+  ASSERT_EQ(alone.lines.size(), 1u);
+  for (const char* key : {"won", "stars", "title", "subtitle", "goals", "unlocked", "recordedStars"}) won.erase(key);
+  EXPECT_EQ(won, nlohmann::json::parse(alone.lines[0]));
+}
+
+// What the scene would not take is refused before anything runs: a block the level's
+// palette does not offer, on the guided first level a block its guide does not ask
+// for, and there a program that stops before the guided blocks, for play stays off.
+TEST(PuzzleToolTest, AFullRunRefusesWhatTheSceneWouldNotTake) {
+  struct Case {
+    std::string arguments, input, problem;
+  };
+  const Case cases[] = {
+      {"--level 3 --program Up,AirAttack --full", "",
+       "block 2 <AirAttack> is refused: the palette of level 3 has no air attack"},
+      {"--level 1 --program Up,Left --full", "", "block 2 <Left> is refused: the guided level 1 asks for <Up> there"},
+      {"--level 1 --program Up,Up,Left,Up,Up --full", "",
+       "block 5 <Up> is refused: the guided level 1 takes no more blocks"},
+      {"--level 1 --program Up,Up --full", "",
+       "the guided level 1 plays only once its 4 guided blocks are in the program"},
+      {"--level 5 --batch --full", "Up\nUp,AirAttack\n", "line 2: block 2 <AirAttack> is refused"},
+      {"--level 6 --program Up --full --full", "", "--full is given more than once"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.arguments);
+    const Result r = RunTool(c.arguments, c.input);
+    EXPECT_EQ(r.exitCode, 2);
+    EXPECT_TRUE(r.lines.empty());
+    EXPECT_NE(r.errors.find(c.problem), std::string::npos) << r.errors;
+  }
+  EXPECT_EQ(RunTool("--level 3 --program Up,AirAttack").exitCode, 0) << "the ground alone has no palette";
 }
 
 }  // namespace

@@ -67,7 +67,7 @@ TEST_F(TutorialPopupTest, TheFirstPressOfATwoPagePopupTurnsToItsSecondPage) {
   Open(6);
   RunFrames(kFade);
   const std::string first = TextOf(Part("Subtitle"));
-  Tap(Part("ConfirmButton"));
+  Tap(kConfirmButton);
   const std::int64_t pressed = Now();
   EXPECT_EQ(TutorialPanel().NumberOfConfirmations(), 1);
   EXPECT_FALSE(ButtonOn());
@@ -79,7 +79,7 @@ TEST_F(TutorialPopupTest, TheFirstPressOfATwoPagePopupTurnsToItsSecondPage) {
   EXPECT_EQ(TextOf(Part("Title")), Engine::ToUpper(Tarnvale::TextControllerScript::Instance()->GetTextFromName("PU34")))
       << "changed at 0.1 s";
   EXPECT_EQ(TextOf(Part("Subtitle")), Tarnvale::TextControllerScript::Instance()->GetTextFromName("PU35"));
-  Tap(Part("ConfirmButton"));  // during the fade-in: no answer
+  Tap(kConfirmButton);  // during the fade-in: no answer
   EXPECT_TRUE(TutorialPanel().IsOpen());
   EXPECT_EQ(TutorialPanel().NumberOfConfirmations(), 1);
   harness.RunUntil([] { return ButtonOn(); }, 60);
@@ -87,7 +87,7 @@ TEST_F(TutorialPopupTest, TheFirstPressOfATwoPagePopupTurnsToItsSecondPage) {
   EXPECT_FLOAT_EQ(Alpha("Subtitle"), 1.0f);
   EXPECT_EQ(TextOf(Part("Message")), "");
   EXPECT_THAT(notices.startOpening, IsEmpty());
-  Tap(Part("ConfirmButton"));
+  Tap(kConfirmButton);
   EXPECT_FALSE(TutorialPanel().IsOpen());
   EXPECT_EQ(Heard("click"), 2u) << "each press that answered";
 }
@@ -96,7 +96,7 @@ TEST_F(TutorialPopupTest, TheFirstPressOfATwoPagePopupTurnsToItsSecondPage) {
 TEST_F(TutorialPopupTest, ClosingWhileThePageTurnsLeavesThePopupSilent) {
   Open(6);
   RunFrames(kFade);
-  Tap(Part("ConfirmButton"));
+  Tap(kConfirmButton);
   RunFrames(2);
   TutorialPanel().CloseIntroPopup();
   RunFrames(30);
@@ -136,12 +136,14 @@ TEST_F(TutorialPopupTest, EveryTextFitsItsPlaceInEveryLanguage) {
     std::vector<std::string> keys;
   };
   const auto single = [](const char* p) { return PopupBuilder::PartName(PuzzlePopupBuilder::SINGLE_POPUP, p); };
+  const auto twin = [](const char* p) { return PopupBuilder::PartName(PuzzlePopupBuilder::DOUBLE_POPUP, p); };
   const std::vector<Place> places = {
       {Part("Title"), {"G07", "PU20", "PU22", "PU24", "PU32", "PU34", "PU36", "PU38", "PU40", "PU42"}},
       {Part("Subtitle"), {"PU18", "PU21", "PU23", "PU25", "PU33", "PU35", "PU37", "PU39", "PU41", "PU43", "PU44"}},
       {Part("Message"), {"PU19"}},
       {single("Title"), {"PU11", "PU13"}},
-      {single("Subtitle"), {"PU12", "PU14", "PU15", "PU26"}},
+      {single("Subtitle"), {"PU14", "PU15", "PU26"}},
+      {twin("Subtitle"), {"PU12"}},
       {single("Goals"), {"PU27"}},
   };
   const std::vector<std::string> languages = {"en", "it", "de", "fr", "es", "pt", "nl", "pl", "tk"};

@@ -22,6 +22,7 @@
 #include <string>
 #include <vector>
 
+#include "SequenceNotices.h"
 #include "engine/backend/headless/Harness.h"
 #include "engine/backend/headless/PointerScript.h"
 #include "engine/core/Event.h"
@@ -86,32 +87,6 @@ inline constexpr double kEffectLength = 0.1;
 
 // The builder of the scene "SequenceMode", and a plain "SplashScene" to leave to.
 void RegisterScenes();
-
-// A signal the toy heard: its code and the frame it began in.
-struct Heard {
-  std::string code;
-  std::int64_t frame;
-  bool operator==(const Heard&) const = default;
-};
-void PrintTo(const Heard& h, std::ostream* os);
-
-// The scene-wide notices of Sequence Mode, each with the frame it came in.
-class Notices {
- public:
-  Notices();
-  struct Notice {
-    std::string what;
-    std::int64_t frame;
-    bool operator==(const Notice&) const = default;
-  };
-  std::vector<Notice> seen;
-  // The frames of one kind of notice.
-  std::vector<std::int64_t> Frames(const std::string& what) const;
-
- private:
-  Engine::Subscriptions subs_;
-};
-void PrintTo(const Notices::Notice& n, std::ostream* os);
 
 class SequenceModeFixture : public testing::Test {
  protected:

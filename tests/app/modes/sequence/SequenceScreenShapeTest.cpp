@@ -56,7 +56,7 @@ TEST_F(SequenceScreenShapeTest, EachScreenShapeScalesAndMovesWhatItShould) {
     Block& up = PaletteBlock(Action::Up);
     EXPECT_FLOAT_EQ(up.MaxScale(), c.factor);
     EXPECT_FLOAT_EQ(up.ReducedScale(), Block::REDUCED_SCALE * c.factor);
-    EXPECT_FLOAT_EQ(ScaleOf("Block-forward"), c.factor);
+    EXPECT_FLOAT_EQ(ScaleOf("Block-forward"), Block::REDUCED_SCALE * c.factor) << "resting on the palette";
     RunFrames(5);
     EXPECT_FLOAT_EQ(Anchored(kTopBarName).y, kShapeCentre.y + (c.aboveFirst ? 13 : 0)) << "once, on the first frame";
   }
@@ -67,10 +67,11 @@ TEST_F(SequenceScreenShapeTest, ABlockInTheProgramIsScaledToOneOnAnyScreen) {
   Device::SetScreenSize(1024, 768);
   OpenReady();
   Block& up = PaletteBlock(Action::Up);
+  EXPECT_FLOAT_EQ(up.transform().localScale.x, Block::REDUCED_SCALE * 1.15f) << "resting on the palette";
   pointer.PressAt(ScreenPoint(up));
   pointer.MoveToPoint(ScreenPoint(up) + Engine::Vec2{0, 200});
   RunFrames(15);
-  EXPECT_FLOAT_EQ(up.transform().localScale.x, 1.15f) << "dragged from the palette at its full scale";
+  EXPECT_FLOAT_EQ(up.transform().localScale.x, 1.15f) << "the first drag grows the block to its full scale";
   pointer.MoveToPoint(SlotScreenPoint(0) * (1024.f / 1920.f));
   pointer.Release();
   ASSERT_EQ(Program().InstructionsCount(), 1);

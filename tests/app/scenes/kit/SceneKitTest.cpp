@@ -64,6 +64,19 @@ TEST_F(SceneKitTest, ACanvasKeepsTheReferenceWidthHeightOrBetweenAsAsked) {
   }
 }
 
+// Expanded, a canvas holds the whole reference on every screen, whatever match it names.
+TEST_F(SceneKitTest, AnExpandedCanvasGrowsAlongTheSideTheScreenHasToSpare) {
+  const std::pair<Vec2, Vec2> cases[] = {
+      {{1920, 1080}, {1920, 1080}}, {{2400, 1080}, {2400, 1080}}, {{1024, 768}, {1920, 1440}}};
+  for (const auto& [screen, size] : cases) {
+    SCOPED_TRACE(std::to_string(screen.x) + "x" + std::to_string(screen.y));
+    Device::SetScreenSize(static_cast<int>(screen.x), static_cast<int>(screen.y));
+    GameObject* canvas = MakeCanvas("Canvas", {.matchWidthOrHeight = MATCH_HEIGHT, .expand = true});
+    EXPECT_NEAR(canvas->GetComponent<Engine::Canvas>()->Size().x, size.x, 0.01f);
+    EXPECT_NEAR(canvas->GetComponent<Engine::Canvas>()->Size().y, size.y, 0.01f);
+  }
+}
+
 TEST_F(SceneKitTest, ALabelFromATextKeyShowsTheTextOfTheCurrentLanguage) {
   TestSupport::TempDir assets;
   assets.Write("de/text/G02.txt", "Freier Modus");
@@ -128,6 +141,12 @@ TEST_F(SceneKitTest, DecorationsLetATapThroughToTheButtonUnderThem) {
   // What says it answers takes the tap from what lies under it.
   Engine::Text* badge = AddLabel(face, "Badge", Placement::Stretched(), "1", {.raycastTarget = true});
   EXPECT_EQ(Engine::EventSystem::TopmostAt(ScreenCentre(*face)), &badge->gameObject());
+
+  // So does a hit area, which draws nothing of its own.
+  Engine::Image* hit = AddHitArea(face, "Hit", {.size = {200, 200}});
+  EXPECT_EQ(Engine::EventSystem::TopmostAt(ScreenCentre(*face)), &hit->gameObject());
+  EXPECT_EQ(hit->color.a, 0);
+  EXPECT_TRUE(hit->sprite.empty());
 }
 
 TEST_F(SceneKitTest, AnImageShowsItsSpriteInTheColourAndFillAsked) {

@@ -25,6 +25,7 @@
 #include "engine/core/Scene.h"
 #include "engine/device/Screen.h"
 #include "support/TempDir.h"
+#include "support/VirtualDisplay.h"
 
 namespace {
 
@@ -204,9 +205,10 @@ TEST(DesktopProgramTest, AScreenshotThatCannotBeWrittenWhollyFailsTheRun) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     if (c.file == "/dev/full" && !std::filesystem::exists(c.file)) continue;
-    const ProgramRun run =
-        RunProgram("XDG_DATA_HOME=" + dir.Path().string(),
-                   "--offscreen --size 640x360 --screenshot " + c.file.string() + " --after 0", c.shellFirst);
+    // The figure gallery: a busy picture from its first frame, far larger than the limit.
+    const ProgramRun run = RunProgram(
+        "XDG_DATA_HOME=" + dir.Path().string(),
+        "--offscreen --scene Gallery --size 640x360 --screenshot " + c.file.string() + " --after 0", c.shellFirst);
     EXPECT_EQ(run.exitCode, 1) << run.output;
     EXPECT_NE(run.output.find("Cannot write the screenshot " + c.file.string()), std::string::npos) << run.output;
     EXPECT_EQ(run.output.find("Screenshot written"), std::string::npos) << run.output;
@@ -216,57 +218,12 @@ TEST(DesktopProgramTest, AScreenshotThatCannotBeWrittenWhollyFailsTheRun) {
   }
 }
 
-// An X server of the test's own for as long as the object lives. Xvfb picks a free
-// display number itself and writes it to a pipe, so runs side by side cannot collide.
-class VirtualDisplay {
- public:
-  VirtualDisplay() {
-    int fds[2];
-    if (::pipe(fds) != 0) return;
-    const std::string writeEnd = std::to_string(fds[1]);
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_addclose(&actions, fds[0]);
-    posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
-    posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
-    std::vector<std::string> args{"Xvfb", "-displayfd", writeEnd, "-nolisten", "tcp", "-screen", "0", "1024x768x24"};
-    std::vector<char*> argv;
-    for (auto& a : args) argv.push_back(a.data());
-    argv.push_back(nullptr);
-    if (::posix_spawnp(&pid_, "Xvfb", &actions, nullptr, argv.data(), environ) != 0) pid_ = -1;
-    posix_spawn_file_actions_destroy(&actions);
-    ::close(fds[1]);
-    // The number comes once the server is ready; a server that cannot start closes the
-    // pipe. Waiting is bounded only so that a server that hangs does not hang the suite.
-    pollfd ready{fds[0], POLLIN, 0};
-    std::string number;
-    char c = 0;
-    while (pid_ > 0 && ::poll(&ready, 1, 20000) == 1 && ::read(fds[0], &c, 1) == 1 && c != '\n') number += c;
-    ::close(fds[0]);
-    if (!number.empty() && c == '\n') name_ = ":" + number;
-  }
-  ~VirtualDisplay() {
-    if (pid_ <= 0) return;
-    ::kill(pid_, SIGTERM);
-    ::waitpid(pid_, nullptr, 0);
-  }
-  VirtualDisplay(const VirtualDisplay&) = delete;
-  VirtualDisplay& operator=(const VirtualDisplay&) = delete;
-
-  // Empty when there is no Xvfb or it did not start.
-  const std::string& Name() const { return name_; }
-
- private:
-  pid_t pid_ = -1;
-  std::string name_;
-};
-
 // Under X11 SDL reaches for the session bus and the font configuration, whose libraries
 // keep memory to the end; in a sanitized build the leak check of the app's exit must not
 // count them (the suppressions file), or every run would fail and a leak of the app's
 // own would go unseen among them.
 TEST(DesktopProgramTest, UnderAnXServerAScreenshotRunEndsCleanly) {
-  const VirtualDisplay display;
+  const TestSupport::VirtualDisplay display;
   if (display.Name().empty()) GTEST_SKIP() << "no Xvfb to start an X server with";
   TestSupport::TempDir dir;
   const auto shot = dir / "x11.png";

@@ -1,9 +1,10 @@
 // What the desktop puts behind the device interfaces: progress kept in a file under
 // $XDG_DATA_HOME/<the app's folder> that a later run reads back, the language of the
-// user's locale, a headset bridge that reads no headphones, and asset roots that reach
-// the sounds generated at build time.
+// user's locale, without a sound server a headset bridge that reads no headphones and a
+// full volume, and asset roots that reach the sounds generated at build time.
 #include "engine/backend/sdl/DesktopServices.h"
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -16,9 +17,11 @@
 #include "engine/device/BridgeRef.h"
 #include "engine/device/DeviceLocale.h"
 #include "engine/device/PlatformBridge.h"
+#include "engine/device/SystemVolume.h"
 #include "engine/resources/Resources.h"
 #include "engine/storage/FileStore.h"
 #include "engine/storage/Prefs.h"
+#include "support/PrivateSoundServer.h"
 #include "support/TempDir.h"
 
 namespace {
@@ -111,11 +114,13 @@ TEST_F(DesktopServicesTest, TheStoreIsInTheFolderTheAppNames) {
   EXPECT_EQ(std::distance(std::filesystem::directory_iterator(data.Path()), {}), 1) << "a store was written elsewhere";
 }
 
-// A desktop cannot tell whether headphones are in: the detector answers none, says so
-// once, and every reference it handed out can be released.
-TEST_F(DesktopServicesTest, TheHeadsetDetectorReadsNoHeadphonesAndSaysSoOnce) {
-  DesktopServices::Install(kDataFolder);
+// Without a sound server the desktop cannot tell whether headphones are in nor how loud
+// it plays: it says so once, as it installs, and then reads no headphones and a full,
+// unmuted volume; every reference the detector handed out can be released. (The test
+// program names a server that is not there.)
+TEST_F(DesktopServicesTest, WithoutASoundServerItReadsNoHeadphonesAndFullVolumeAndSaysSoOnce) {
   Engine::Log::Clear();
+  DesktopServices::Install(kDataFolder);
   auto& bridge = Engine::PlatformBridge::Current();
   for (int i = 0; i < 2; ++i) {
     using Engine::PlatformBridge;
@@ -125,11 +130,50 @@ TEST_F(DesktopServicesTest, TheHeadsetDetectorReadsNoHeadphonesAndSaysSoOnce) {
     Engine::BridgeRef detector(bridge, bridge.NewObject(PlatformBridge::HEADSET_DETECTOR_CLASS, {activity.Get()}));
     EXPECT_FALSE(bridge.CallBooleanMethod(detector.Get(), PlatformBridge::DETECT_METHOD));
   }
-  EXPECT_EQ(Engine::Log::Lines(),
-            std::vector<std::string>{"This desktop cannot tell whether headphones are plugged in: it reads none."});
+  auto& volume = Engine::SystemVolume::Current();
+  EXPECT_EQ(volume.Level(Engine::AudioStream::Music), 1.0f);
+  EXPECT_FALSE(volume.IsMuted(Engine::AudioStream::Music));
+  std::vector<std::string> said;
+  for (const auto& line : Engine::Log::Lines())
+    if (line.rfind("Sound server: ", 0) == 0 || line.find("headphones") != std::string::npos ||
+        line.find("volume") != std::string::npos)
+      said.push_back(line);
+  ASSERT_EQ(said.size(), 1u) << testing::PrintToString(Engine::Log::Lines());
+  EXPECT_THAT(said[0], testing::StartsWith("Sound server: none reached ("));
+  EXPECT_THAT(said[0], testing::EndsWith("); this desktop reads no headphones and a full volume"));
   // What the desktop does not have fails as a platform call does.
   EXPECT_THROW(bridge.FindClass("org.example.Elsewhere"), Engine::BridgeError);
   EXPECT_THROW(bridge.NewObject(Engine::PlatformBridge::HEADSET_DETECTOR_CLASS, {}), Engine::BridgeError);
+}
+
+// With a sound server the detector and the volume service read its default output, as
+// it is when the app starts: here a muted pair of headphones at 70 %.
+TEST_F(DesktopServicesTest, WithASoundServerTheDetectorAndTheVolumeReadItsDefaultOutput) {
+  if (!TestSupport::PrivateSoundServer::Installed())
+    GTEST_SKIP() << "pulseaudio is not installed (scripts/setup.sh installs it), so no server can be started";
+  const TestSupport::PrivateSoundServer server;
+  ASSERT_TRUE(server.Ready()) << server.Log();
+  const std::string headphones = TestSupport::PrivateSoundServer::kHeadphones;
+  ASSERT_TRUE(server.Pactl({"set-sink-volume", headphones, "70%"}) &&
+              server.Pactl({"set-sink-mute", headphones, "1"}) && server.Pactl({"set-default-sink", headphones}))
+      << server.PactlLog();
+  EnvGuard address("PULSE_SERVER", server.Address());
+  Engine::Log::Clear();
+  DesktopServices::Install(kDataFolder);
+  EXPECT_TRUE(Engine::Log::Contains("Sound server: the headphones and the volume are read from its default output"))
+      << testing::PrintToString(Engine::Log::Lines());
+
+  auto& bridge = Engine::PlatformBridge::Current();
+  using Engine::PlatformBridge;
+  Engine::BridgeRef player(bridge, bridge.FindClass(PlatformBridge::PLAYER_CLASS));
+  Engine::BridgeRef activity(bridge, bridge.GetStaticObjectField(player.Get(), PlatformBridge::CURRENT_ACTIVITY_FIELD));
+  Engine::BridgeRef detector(bridge, bridge.NewObject(PlatformBridge::HEADSET_DETECTOR_CLASS, {activity.Get()}));
+  EXPECT_TRUE(bridge.CallBooleanMethod(detector.Get(), PlatformBridge::DETECT_METHOD));
+  auto& volume = Engine::SystemVolume::Current();
+  EXPECT_NEAR(volume.Level(Engine::AudioStream::Music), 0.7f, 0.001f);
+  EXPECT_TRUE(volume.IsMuted(Engine::AudioStream::Music));
+  // The streams the app does not watch stay as they were.
+  EXPECT_EQ(volume.Level(Engine::AudioStream::Ring), 1.0f);
 }
 
 TEST_F(DesktopServicesTest, TheSystemLanguageIsTheUsersLocale) {

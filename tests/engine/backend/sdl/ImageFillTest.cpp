@@ -26,6 +26,12 @@ struct FillCase {
   bool clockwise;
 };
 
+bool InPieces(const Engine::Sdl::ImageFill::Pieces& pieces, Vec2 p) {
+  for (const Engine::Rect& r : pieces.rects)
+    if (p.x > r.x && p.x < r.x + r.width && p.y > r.y && p.y < r.y + r.height) return true;
+  return InTriangles(pieces.triangles, p);
+}
+
 class ImageFillTest : public ::testing::TestWithParam<FillCase> {};
 
 TEST_P(ImageFillTest, DrawnTrianglesMatchWhatTheFillCovers) {
@@ -37,15 +43,20 @@ TEST_P(ImageFillTest, DrawnTrianglesMatchWhatTheFillCovers) {
   for (float amount : {0.0f, 0.1f, 0.25f, 0.4f, 0.5f, 0.63f, 0.9f, 1.0f}) {
     image.fillAmount = amount;
     const auto triangles = Engine::Sdl::ImageFill::Triangles(image);
-    int mismatches = 0;
+    const auto pieces = Engine::Sdl::ImageFill::Split(image);
+    int mismatches = 0, pieceMismatches = 0;
     // Sample points off the grid lines, so none lies exactly on a boundary.
     constexpr int kSteps = 40;
     for (int i = 0; i < kSteps; ++i)
       for (int j = 0; j < kSteps; ++j) {
         const Vec2 uv{(static_cast<float>(i) + 0.37f) / kSteps, (static_cast<float>(j) + 0.61f) / kSteps};
         mismatches += InTriangles(triangles, uv) != image.FillCovers(uv) ? 1 : 0;
+        pieceMismatches += InPieces(pieces, uv) != image.FillCovers(uv) ? 1 : 0;
       }
     EXPECT_EQ(mismatches, 0) << "fill amount " << amount;
+    EXPECT_EQ(pieceMismatches, 0) << "fill amount " << amount << ", split into rectangles and triangles";
+    // At most one quarter is cut by the fill's edge: no more than two triangles.
+    EXPECT_LE(pieces.triangles.size(), 6u) << "fill amount " << amount;
   }
 }
 

@@ -1,0 +1,80 @@
+// ShapeRasterCache: the shapes of figure attachments (filled polygons with their
+// outlines) drawn once into a texture at the size they have on the screen, for the
+// software renderer. That renderer fills a triangle by blending a whole surface the
+// size of the triangle's bounds, so a round shape of a hundred thin triangles costs a
+// hundred times its area; a shape drawn into a texture of its own, once, is afterwards
+// one copy a frame, turned where the part is turned. Shapes are kept per attachment,
+// size (in steps far below a pixel, so a shape that grows keeps being reused at each
+// step it passes again) and colour, while they are drawn.
+#pragma once
+
+#include <SDL.h>
+
+#include <cstdint>
+#include <functional>
+#include <vector>
+
+#include "engine/backend/sdl/RecentTextures.h"
+#include "engine/core/Math.h"
+#include "engine/figure/Attachment.h"
+
+namespace Engine::Sdl {
+
+class ShapeRasterCache {
+ public:
+  static constexpr std::size_t kBudgetBytes = std::size_t{64} << 20;
+  static constexpr std::uint64_t kKeepFrames = 300;
+
+  explicit ShapeRasterCache(SDL_Renderer* renderer) : renderer_(renderer), entries_(kBudgetBytes, kKeepFrames) {}
+
+  struct Raster {
+    SDL_Texture* texture = nullptr;
+    // The texture's lower-left, lower-right, upper-right and upper-left corners in the
+    // attachment's own units.
+    Vec2 corners[4];
+    SDL_Rect core{};  // where the texture is opaque
+  };
+  // The shape's triangles (three points per triangle, in the attachment's units).
+  using Mesh = std::function<void(std::vector<Vec2>& fill, std::vector<Vec2>& outline)>;
+
+  // The shape of `attachment` as drawn by a map that scales its x by `scaleX` and its y
+  // by `scaleY` pixels per unit (negative: mirrored), in the colours given; `mesh` makes
+  // its triangles when they are not drawn yet. None when nothing can be drawn.
+  const Raster* Get(const Attachment& attachment, float scaleX, float scaleY, SDL_Color fill, SDL_Color outline,
+                    const Mesh& mesh);
+  // Once per frame, after drawing.
+  void EndFrame() { entries_.EndFrame(); }
+
+  std::size_t Size() const { return entries_.Size(); }
+
+  // Steps of scale per doubling: a shape 2,000 pixels wide is drawn within a third of a
+  // pixel of its size.
+  static constexpr float kScaleSteps = 4096;
+
+ private:
+  struct Key {
+    const Attachment* attachment;
+    int stepsX, stepsY;  // log2 of the scales, in kScaleSteps per doubling
+    bool mirrored;
+    std::uint32_t fill, outline;
+    bool operator==(const Key&) const = default;
+  };
+  struct KeyHash {
+    std::size_t operator()(const Key& k) const {
+      std::size_t h = std::hash<const void*>{}(k.attachment);
+      h = HashCombine(h, static_cast<std::size_t>(k.stepsX));
+      h = HashCombine(h, static_cast<std::size_t>(k.stepsY) * 2 + (k.mirrored ? 1 : 0));
+      return HashCombine(h, static_cast<std::size_t>(k.fill) << 32 | k.outline);
+    }
+  };
+  using Entries = RecentTextures<Key, KeyHash, Raster>;
+
+  bool Draw(float scaleX, float scaleY, SDL_Color fill, SDL_Color outline, const Mesh& mesh, Entries::Entry& out);
+
+  SDL_Renderer* renderer_;
+  Entries entries_;
+  std::vector<Vec2> fill_, outline_;
+  std::vector<SDL_Vertex> vertices_;
+};
+
+}  // namespace Engine::Sdl
