@@ -9,7 +9,7 @@
 #                             (PORT=... for another port) to try it in a browser
 #
 # It installs what is missing (Debian's emscripten and chromium, puppeteer-core from npm
-# for the browser test), builds the libraries once from Debian's sources
+# for the browser test, at the versions of tests/web/package-lock.json), builds the libraries once from Debian's sources
 # (scripts/web-deps.sh, kept in a cache folder) and the placeholder sounds with the host's
 # generator (the debug preset). JOBS=n sets how many compilers run at once (default: one
 # per core).
@@ -62,7 +62,9 @@ sizes
 case "$mode" in
   --test)
     ctest --preset web -j "$jobs"
-    (cd tests/web && PUPPETEER_SKIP_DOWNLOAD=1 npm install --prefer-offline --no-audit --no-fund --silent)
+    # puppeteer-core at the versions of the committed lock file; the browser is Debian's,
+    # none is downloaded.
+    (cd tests/web && PUPPETEER_SKIP_DOWNLOAD=1 npm ci --prefer-offline --no-audit --no-fund --silent)
     node tests/web/page-test.mjs "$page"
     ;;
   --serve)

@@ -73,7 +73,11 @@ set(WEB_SKIPPED_APP_TESTS
 set(WEB_TEST_SHARDS 4)
 function(tarnvale_web_tests target)
   cmake_parse_arguments(ARG "" "" "SKIP" ${ARGN})
-  target_link_options(${target} PRIVATE ${WEB_TEST_LINK_OPTIONS})
+  # The test programs' own sources and their link at -O1 (the libraries they test keep the
+  # page's -O3): at -O3 their build took most of the web build's time, for programs that
+  # run once.
+  target_compile_options(${target} PRIVATE -O1)
+  target_link_options(${target} PRIVATE ${WEB_TEST_LINK_OPTIONS} -O1)
   set_property(TARGET ${target} APPEND PROPERTY LINK_DEPENDS ${CMAKE_SOURCE_DIR}/web/node-environment.js)
   list(JOIN ARG_SKIP ":" skipped)
   math(EXPR last "${WEB_TEST_SHARDS} - 1")

@@ -2,11 +2,15 @@
 // page from a server on 127.0.0.1 at a tablet's size (1024 x 768 CSS pixels at a pixel
 // ratio of 2: 2048 x 1536 pixels, touch screen, landscape), and checks what a child would
 // meet:
-//  - the start screen is drawn (the canvas is not one flat colour) at the full pixel size;
+//  - the main menu is drawn (the canvas is not one flat colour) at the full pixel size;
 //  - the toy's signal clips are decoded before the first tap;
 //  - the audio context waits for a gesture, and a tap (a touch, no mouse) starts it;
-//  - in Free Mode, the tap on the introduction's confirm button closes it, and holding the
-//    up arrow sends signal 01: its two tones reach the page's audio output;
+//  - the main menu reminds of the headphones, then of the volume (a page can read
+//    neither), each reminder closed by a tap on its dark background; back on the menu in
+//    the same run they do not open again, and a reload (a new run) shows them again;
+//  - a tap on the Free Mode button opens Free Mode, the tap on the introduction's confirm
+//    button closes it, and holding the up arrow sends signal 01: its two tones reach the
+//    page's audio output;
 //  - a second tab of the page shows the progress but saves nothing, and the first one
 //    keeps saving;
 //  - the progress is kept: after a reload, and after the browser is closed and started
@@ -244,6 +248,20 @@ class PageDriver {
     }
   }
 
+  // Whether a tap on the object is answered by a trigger of its own.
+  answersTaps(name) {
+    return this.read(`Module.ccall('tarnvale_probe_answers_taps', 'number', ['string'], [${JSON.stringify(name)}]) === 1`);
+  }
+  // The name of the object a press at the point (in CSS pixels) would reach.
+  topmostAt(point) {
+    return this.read(`(() => {
+      const canvas = Module.canvas, box = canvas.getBoundingClientRect();
+      const x = (${point.x} - box.left) * canvas.width / box.width, y = (${point.y} - box.top) * canvas.height / box.height;
+      return Module.ccall('tarnvale_probe_topmost_at', 'string', ['number', 'number'], [x, y]);
+    })()`);
+  }
+  pause(ms) { return this.read(`new Promise((done) => setTimeout(done, ${ms}))`); }
+
   store(key) {
     return this.read(`Module.ccall('tarnvale_probe_store', 'number', ['string', 'number'], [${JSON.stringify(key)}, -1])`);
   }
@@ -287,6 +305,50 @@ async function introStaysClosed(page, what) {
   check(confirm === null && kept === 1, what, `confirm button ${confirm ? 'pressable' : 'hidden'}, store ${kept}`);
 }
 
+// The main menu's reminders, in the order they open; a tap on a reminder's dark
+// background, off its box, closes it.
+const REMINDERS = [{popup: 'HeadphonesPopup', what: 'headphones'}, {popup: 'VolumePopup', what: 'volume'}];
+const OFF_THE_BOX = {x: 40, y: 40};
+
+// On the main menu of a new run: each reminder opens on its own, after the one before it
+// has closed, shows its title and is closed by one tap.
+async function closeReminders(page, run, shotFile = null) {
+  for (const [index, {popup, what}] of REMINDERS.entries()) {
+    const background = `${popup}Background`;
+    const opened = await page.waitFor(`the ${what} reminder (${run})`, `Module.ccall('tarnvale_probe_answers_taps', 'number', ['string'], ['${background}']) === 1`, 10)
+        .then(() => true, () => false);
+    const others = await Promise.all(REMINDERS.filter((r) => r.popup !== popup).map((r) => page.answersTaps(`${r.popup}Background`)));
+    const title = await page.text(`${popup}Title`);
+    const topmost = await page.topmostAt(OFF_THE_BOX);
+    check(opened && !others.includes(true) && title !== '' && topmost === background,
+          `${run}: the ${what} reminder opens ${index === 0 ? 'first' : 'once the one before has closed'}`,
+          `open ${opened}, another open ${others.includes(true)}, title "${title}", a tap off its box reaches ${topmost}`);
+    if (!opened) return false;
+    if (index === 0 && shotFile) await page.screen(shotFile);
+    await page.tap(OFF_THE_BOX);
+    const closed = await page.waitFor(`the ${what} reminder to close`, `Module.ccall('tarnvale_probe_answers_taps', 'number', ['string'], ['${background}']) === 0`, 5)
+        .then(() => true, () => false);
+    check(closed, `${run}: one tap closes the ${what} reminder`);
+  }
+  return true;
+}
+
+// No reminder takes a tap, nor its box a press, a good while after the menu opened.
+async function remindersStayClosed(page, what) {
+  await page.waitPressable('FreeModeButton');
+  await page.pause(1500);
+  const open = [];
+  for (const {popup} of REMINDERS) {
+    if (await page.answersTaps(`${popup}Background`) || await page.pressPoint(`${popup}Box`)) open.push(popup);
+  }
+  check(open.length === 0, what, `open: ${open.join(', ')}`);
+}
+
+// From the main menu, a tap on its Free Mode button, once it can be pressed.
+async function tapIntoFreeMode(page) {
+  await page.tap(await page.waitPressable('FreeModeButton'));
+}
+
 const profile = mkdtempSync(join(tmpdir(), 'tarnvale-chromium-'));
 let server = await serve(pageFolder, 0);
 const port = server.address().port;
@@ -295,28 +357,35 @@ let browser = await startBrowser(profile);
 try {
   let page = await PageDriver.open(browser);
 
-  // The start screen.
+  // The main menu.
   const startMs = await page.goto(base);
   check(await page.audioState() === 'suspended', 'without a gesture the audio context waits', await page.audioState());
-  console.log(`     the start screen's first frame came ${startMs} ms after the page was asked for`);
-  await page.read('new Promise((done) => setTimeout(done, 1500))');
-  const start = await page.screen(shots && join(shots, 'start.png'));
+  console.log(`     the main menu's first frame came ${startMs} ms after the page was asked for`);
+  await page.waitPressable('FreeModeButton');
+  const start = await page.screen();
   check(start.width === 2048 && start.height === 1536, 'the page is drawn at the pixel size of the tablet',
         `${start.width} x ${start.height}`);
-  check(start.colours > 16, 'the start screen is drawn', `${start.colours} colours`);
+  check(start.colours > 16, 'the main menu is drawn', `${start.colours} colours`);
   check(await page.read('Module.canvas.width === 2048 && Module.canvas.height === 1536'),
         'the canvas has the device pixels of the whole window (the pixel ratio honoured)');
   check(page.log.some((line) => /^Signals: 30 clips decoded/.test(line)),
         'the thirty signal clips are decoded before the first tap');
 
+  // The reminders; the first tap, the one that closes the headphones reminder, starts the
+  // sound.
+  if (await closeReminders(page, 'first run', shots && join(shots, 'reminder.png'))) {
+    await page.waitFor('the audio context to run', 'window.__audioTap.context.state === "running"', 5)
+        .then(() => check(true, 'a tap on the touch screen starts the audio context'),
+              (error) => check(false, 'a tap on the touch screen starts the audio context', error.message));
+  }
+  await page.pause(1000);
+  await page.screen(shots && join(shots, 'main-menu.png'));
+
   // Free Mode, first visit.
-  await page.goto(`${base}index.html?scene=FreeMode`);
+  await tapIntoFreeMode(page);
   const confirm = await page.waitPressable('IntroPopupConfirmButton');
   check(await page.store('FreeModeTutorial') !== 1, 'the introduction is due on the first visit');
   await page.tap(confirm);
-  await page.waitFor('the audio context to run', 'window.__audioTap.context.state === "running"', 5)
-      .then(() => check(true, 'a tap on the touch screen starts the audio context'),
-            (error) => check(false, 'a tap on the touch screen starts the audio context', error.message));
   const up = await page.waitPressable('ActionUp');
   check(await page.store('FreeModeTutorial') === 1, 'closing the introduction is kept in the store');
 
@@ -352,6 +421,10 @@ try {
         'a 100 ms hold-up of the main thread during the signal starves no audio buffer',
         `${played.samples} samples played, ${played.replayed} windows of 512 played twice`);
 
+  // Home again in the same run: the reminders were shown once and stay closed.
+  await page.tap(await page.waitPressable('HomeButton'));
+  await remindersStayClosed(page, 'back on the main menu in the same run, the reminders do not open again');
+
   // A second tab: it reads what the first one kept, and leaves the saving to it.
   const second = await PageDriver.open(browser, {newTab: true});
   await second.goto(`${base}index.html?scene=FreeMode`);
@@ -363,11 +436,13 @@ try {
         'only the first tab writes the kept folder to IndexedDB');
   await second.page.close();
 
-  // A reload keeps the progress: the introduction does not open again, and the reloaded
-  // page owns the store again.
+  // A reload is a new run of the app: the main menu reminds again. The progress is kept:
+  // the introduction does not open again, and the reloaded page owns the store again.
   page.log = [];
   await page.page.reload({waitUntil: 'load'});
   await page.waitFor('the first frame', 'Module.calledRun && Module._tarnvale_probe_frames() > 0');
+  await closeReminders(page, 'after a reload');
+  await tapIntoFreeMode(page);
   await introStaysClosed(page, 'after a reload the introduction does not open again');
   check(!page.secondCopy() && await page.read('Module.tarnvalePage.ownsKeptFolder()'),
         'the reloaded page owns the store', page.log.filter((line) => line.startsWith('Store:')).join(' | '));

@@ -11,6 +11,8 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/device/Screen.h"
+#include "engine/input/EventSystem.h"
+#include "engine/input/EventTrigger.h"
 #include "engine/storage/Prefs.h"
 #include "engine/ui/Text.h"
 
@@ -33,6 +35,23 @@ EMSCRIPTEN_KEEPALIVE const char* tarnvale_probe_press_point(const char* name) {
 EMSCRIPTEN_KEEPALIVE int tarnvale_probe_active(const char* name) {
   const Engine::GameObject* object = Engine::GameObject::Find(name);
   return object && object->ActiveInHierarchy() ? 1 : 0;
+}
+
+// 1 when a tap on the object is answered by a trigger of its own (a popup's dark
+// background once its popup has opened and takes its dismissing tap), else 0.
+EMSCRIPTEN_KEEPALIVE int tarnvale_probe_answers_taps(const char* name) {
+  const Engine::GameObject* object = Engine::GameObject::Find(name);
+  return object && object->ActiveInHierarchy() && object->GetComponent<Engine::EventTrigger>() ? 1 : 0;
+}
+
+// The name of the topmost object a press at ("x", "y") in the canvas's pixels from its
+// top left corner would reach; "" when none.
+EMSCRIPTEN_KEEPALIVE const char* tarnvale_probe_topmost_at(double x, double y) {
+  static std::string answer;
+  answer.clear();
+  const Engine::Vec2 point{static_cast<float>(x), static_cast<float>(Engine::Screen::Height()) - static_cast<float>(y)};
+  if (const Engine::GameObject* hit = Engine::EventSystem::TopmostAt(point)) answer = hit->Name();
+  return answer.c_str();
 }
 
 // The text as drawn by the object's Text, or its first active child's; "" when none has one.
