@@ -361,7 +361,7 @@ try {
   const startMs = await page.goto(base);
   check(await page.audioState() === 'suspended', 'without a gesture the audio context waits', await page.audioState());
   console.log(`     the main menu's first frame came ${startMs} ms after the page was asked for`);
-  await page.waitPressable('FreeModeButton');
+  await page.pause(1500);
   const start = await page.screen();
   check(start.width === 2048 && start.height === 1536, 'the page is drawn at the pixel size of the tablet',
         `${start.width} x ${start.height}`);
