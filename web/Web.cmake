@@ -41,7 +41,8 @@ set(WEB_TEST_LINK_OPTIONS -sNODERAWFS=1 -sEXIT_RUNTIME=1 -sINITIAL_MEMORY=134217
 # - lock a file against another program: Emscripten's flock always succeeds, so the
 #   second owner of a store is told apart by the page instead (a lock of the browser's,
 #   web/page.js), and the tests of the file lock cannot hold;
-# - set a file's times, or read the password database (a page has no users).
+# - set a file's times, or read the password database (a page has no users);
+# - find its own program file (a page has none; under node the program is node).
 set(WEB_SKIPPED_ENGINE_TESTS
     "GeneratedSounds.GeneratorIsDeterministic"
     "DeviceTest.ListenerMayRemoveItselfAndResetDropsEveryListener"
@@ -53,7 +54,8 @@ set(WEB_SKIPPED_ENGINE_TESTS
     "FileStoreTest.OwnerThatLostItsLockFileToAnotherStopsSaving"
     "FileStoreTest.RemovedFolderIsMadeAgainByTheNextChange"
     "FileStoreTest.UnchangedValuesAreNotWrittenAgain"
-    "StorePathsFallbackTest.WithoutHomeThePasswordEntryIsUsed")
+    "StorePathsFallbackTest.WithoutHomeThePasswordEntryIsUsed"
+    "InstallLayoutTest.TheExecutableIsThisProgram")
 set(WEB_SKIPPED_APP_TESTS
     "PuzzleToolTest.*"
     "ScriptToolTest.*"
@@ -101,7 +103,9 @@ target_compile_definitions(tarnvale_engine_tests PRIVATE TARNVALE_PLACEHOLDER_AU
 tarnvale_web_tests(tarnvale_engine_tests SKIP ${WEB_SKIPPED_ENGINE_TESTS})
 
 file(GLOB_RECURSE APP_TESTS CONFIGURE_DEPENDS tests/app/*.cpp)
-list(FILTER APP_TESTS EXCLUDE REGEX "tests/app/desktop/")
+# The desktop's own scenes, and the store killed in the middle of its saves (it forks a
+# child that plays the app).
+list(FILTER APP_TESTS EXCLUDE REGEX "tests/app/desktop/|tests/app/shell/ProgressKillTest.cpp")
 add_executable(tarnvale_app_tests ${APP_TESTS})
 target_include_directories(tarnvale_app_tests PRIVATE tests)
 target_link_libraries(tarnvale_app_tests PRIVATE tarnvale_app tarnvale_script GTest::gtest GTest::gtest_main
