@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
-# Installs the Debian packages that building, testing and running Tarnvale need.
-# Does nothing when everything is already there; otherwise needs root (or sudo).
+# Installs the Debian packages that building, testing and running Tarnvale need; with
+# --web also those of the web page (Emscripten, the tools that fetch and unpack Debian's
+# sources of its libraries, node and Chromium for its tests). Does nothing when
+# everything is already there; otherwise needs root (or sudo).
 set -euo pipefail
 
 PACKAGES=(
@@ -15,6 +17,12 @@ PACKAGES=(
   # Checks of the desktop entry and the metainfo, and the Debian package.
   desktop-file-utils appstream dpkg-dev file
 )
+if [ "${1:-}" = "--web" ]; then
+  PACKAGES+=(emscripten dpkg-dev xz-utils chromium)
+  # node brings npm with it where it comes from elsewhere than Debian.
+  command -v node > /dev/null || PACKAGES+=(nodejs)
+  command -v npm > /dev/null || PACKAGES+=(npm)
+fi
 
 missing=()
 for p in "${PACKAGES[@]}"; do

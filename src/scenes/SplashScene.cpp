@@ -10,6 +10,7 @@
 #include "input/ClickableObjectScript.h"
 #include "menus/splash/ActivityMenuScript.h"
 #include "menus/splash/ComingSoonPopupPanelScript.h"
+#include "menus/splash/DeviceRemindersScript.h"
 #include "menus/splash/DragonScript.h"
 #include "menus/splash/GameControllerScript.h"
 #include "menus/splash/NarrationButtonScript.h"
@@ -147,6 +148,9 @@ void BuildController() {
   auto* controller = GameObject::Create("GameController");
   controller->SetTag(SceneManager::GAME_CONTROLLER_TAG);
   controller->AddComponent<Splash::GameControllerScript>();
+  // Where the platform cannot read the headphones or the volume, the first visit reminds
+  // of them instead (it does nothing where both can be read).
+  controller->AddComponent<Splash::DeviceRemindersScript>();
 }
 
 }  // namespace

@@ -7,8 +7,11 @@ using Engine::SystemVolume;
 
 float DeviceVolumeControllerScript::GetVolumeLevel() { return ReadLevel(SystemVolume::Current()); }
 
+bool DeviceVolumeControllerScript::CanReadVolume() { return SystemVolume::Current().CanRead(); }
+
 float DeviceVolumeControllerScript::ReadLevel(const SystemVolume& service) {
-  const float level = IsVolumeMuted(service) ? 0.0f : service.Level(audioStreamToCheck);
+  float level = 1.0f;
+  if (service.CanRead()) level = IsVolumeMuted(service) ? 0.0f : service.Level(audioStreamToCheck);
   currentVolume.store(level);
   return level;
 }
@@ -22,6 +25,7 @@ void DeviceVolumeControllerScript::Start() {
   // The callbacks ask the service that calls them, not whichever one is installed
   // by the time they run.
   SystemVolume& service = SystemVolume::Current();
+  if (!service.CanRead()) return;
   volumeListener = service.AddVolumeListener(
       [this, &service](float level, AudioStream stream) { OnVolumeReport(service, level, stream); });
   muteListener = service.AddMuteListener(

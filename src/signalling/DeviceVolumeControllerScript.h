@@ -3,6 +3,10 @@
 // reads as 0, so one comparison covers both. The volume service calls back from any
 // thread; the callbacks only record the level, and the change is announced through
 // VolumeChanged on the next frame, at most once per frame, with the latest level.
+//
+// Where the platform cannot read the volume at all (a web page), there is nothing to
+// watch: the level reads as full, so no check fails on a guess, and nothing is announced.
+// The main menu reminds the child to turn the volume up instead.
 #pragma once
 
 #include <atomic>
@@ -25,6 +29,8 @@ class DeviceVolumeControllerScript : public AbstractSingletonScript<DeviceVolume
   // Reads the level from the volume service (0 when muted) and keeps it. Announces
   // nothing.
   float GetVolumeLevel();
+  // False where the platform cannot read the volume.
+  static bool CanReadVolume();
 
  protected:
   void Start() override;

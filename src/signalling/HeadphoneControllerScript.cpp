@@ -1,5 +1,6 @@
 #include "signalling/HeadphoneControllerScript.h"
 
+#include "engine/device/PlatformBridge.h"
 #include "engine/device/PlatformMessages.h"
 #include "signalling/DetectHeadset.h"
 
@@ -14,13 +15,16 @@ void HeadphoneControllerScript::DetectOnce() {
   if (isDetectedExecuted) return;
   // Marked before asking: a platform that failed once is not asked again.
   isDetectedExecuted = true;
-  const bool connected = DetectHeadset::Detect();
+  // A platform that cannot tell is not asked: its answer would be a guess.
+  const bool connected = CanDetectHeadphones() && DetectHeadset::Detect();
   headsetConnected.store(connected);
   announcedConnected = connected;
 }
 
+bool HeadphoneControllerScript::CanDetectHeadphones() { return Engine::PlatformBridge::Current().CanDetectHeadset(); }
+
 void HeadphoneControllerScript::HeadphoneStateChange(const std::string& state) {
-  if (!hasStartExecuted.load()) return;
+  if (!hasStartExecuted.load() || !CanDetectHeadphones()) return;
   // Only a real change marks, so a notice that repeats the known state is dropped.
   bool expected = state != PLUGGED_IN;
   if (headsetConnected.compare_exchange_strong(expected, !expected)) isHeadphoneStateChange.store(true);

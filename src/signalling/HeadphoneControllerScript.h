@@ -5,6 +5,10 @@
 // plugged in, any other string unplugged). Notices may come from any thread; they only
 // record the state, and the change is announced through HeadphonesChange on the next
 // frame, at most once per frame.
+//
+// Where the platform has no way to tell (a web page), the detector is never asked and
+// notices are ignored: the headphones read as out, so nothing opens on a guess. The main
+// menu reminds the child to unplug them instead.
 #pragma once
 
 #include <atomic>
@@ -34,6 +38,8 @@ class HeadphoneControllerScript : public AbstractSingletonScript<HeadphoneContro
   // detection throws Engine::BridgeError once and is not retried; the state then stays
   // unplugged.
   bool AreHeadphonesConnected();
+  // False where the platform cannot tell whether headphones are in.
+  static bool CanDetectHeadphones();
 
   // A plug notice; any thread. Ignored before the monitor's first frame.
   void HeadphoneStateChange(const std::string& state);

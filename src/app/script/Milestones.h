@@ -12,6 +12,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/core/CharConv.h"
 #include "engine/core/Event.h"
 #include "shell/Util.h"
 
@@ -33,7 +34,7 @@ std::optional<nlohmann::ordered_json> MilestoneArg(const A& arg) {
     // A float widened to double prints as 0.30000001192092896; the shortest text that
     // reads back as the same float prints as 0.3.
     char text[32];
-    const auto written = std::to_chars(text, text + sizeof text, arg);
+    const auto written = Engine::CharConv::ToChars(text, text + sizeof text, arg);
     *written.ptr = '\0';
     return nlohmann::ordered_json(std::strtod(text, nullptr));
   } else if constexpr (NamedEnum<A>) {

@@ -12,6 +12,7 @@
 #include "app/script/Report.h"
 #include "app/script/ScriptError.h"
 #include "app/script/ScriptLanguages.h"
+#include "engine/core/CharConv.h"
 #include "engine/core/Scene.h"
 #include "engine/storage/Store.h"
 
@@ -38,7 +39,7 @@ template <class T>
 std::optional<T> Number(const std::string& text) {
   T value{};
   const char* end = text.data() + text.size();
-  const auto [ptr, error] = std::from_chars(text.data(), end, value);
+  const auto [ptr, error] = Engine::CharConv::FromChars(text.data(), end, value);
   if (error != std::errc() || ptr != end) return std::nullopt;
   if constexpr (std::is_floating_point_v<T>)
     if (!std::isfinite(value)) return std::nullopt;

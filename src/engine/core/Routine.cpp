@@ -21,6 +21,7 @@ struct RoutineRun {
   std::weak_ptr<const Object> ownerLife;
   Routine::Handle root;
   Routine::Handle current;  // innermost routine to resume
+  bool handOver = false;    // current changed hands without a wait: resume it at once
   WaitKind kind = WaitKind::None;
   Ticks until = 0;
   std::int64_t frame = 0;  // frame in which the wait began
@@ -95,10 +96,15 @@ void LogError(const std::exception_ptr& error) {
 
 // Resumes the routine and tidies up after it: logs an escaping exception (the app
 // goes on) and destroys the frame once the routine has ended or was stopped meanwhile.
+// A routine that awaits another, or ends with a caller waiting, hands over to it; the
+// loop goes on with that one until the run waits or ends.
 void Step(RoutineRun* run) {
   run->running = true;
   run->kind = WaitKind::None;
-  run->current.resume();
+  do {
+    run->handOver = false;
+    run->current.resume();
+  } while (run->handOver);
   run->running = false;
   if (run->root && run->root.promise().error) {
     LogError(run->root.promise().error);
@@ -123,22 +129,22 @@ bool Ready(const RoutineRun& run) {
 }
 }  // namespace
 
-std::coroutine_handle<> Routine::promise_type::FinalAwaiter::await_suspend(Handle h) noexcept {
+void Routine::promise_type::FinalAwaiter::await_suspend(Handle h) noexcept {
   auto& p = h.promise();
   if (p.continuation) {
     p.run->current = p.continuation;
-    return p.continuation;
+    p.run->handOver = true;
+    return;
   }
   if (p.run) p.run->finished = true;
-  return std::noop_coroutine();
 }
 
-std::coroutine_handle<> Routine::await_suspend(Handle parent) noexcept {
+void Routine::await_suspend(Handle parent) noexcept {
   auto& child = handle_.promise();
   child.run = parent.promise().run;
   child.continuation = parent;
   child.run->current = handle_;
-  return handle_;
+  child.run->handOver = true;
 }
 
 void Routine::await_resume() {

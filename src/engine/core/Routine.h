@@ -16,12 +16,12 @@
 // logged and ends it.
 #pragma once
 
-#include <coroutine>
 #include <cstdint>
 #include <exception>
 #include <functional>
 #include <utility>
 
+#include "engine/core/Coroutine.h"
 #include "engine/core/Time.h"
 
 namespace Engine {
@@ -34,7 +34,7 @@ struct RoutineRun;
 class [[nodiscard]] Routine {
  public:
   struct promise_type;
-  using Handle = std::coroutine_handle<promise_type>;
+  using Handle = coro::coroutine_handle<promise_type>;
 
   struct promise_type {
     detail::RoutineRun* run = nullptr;  // scheduler entry of the outermost routine
@@ -42,10 +42,13 @@ class [[nodiscard]] Routine {
     std::exception_ptr error;
 
     Routine get_return_object() { return Routine(Handle::from_promise(*this)); }
-    std::suspend_always initial_suspend() noexcept { return {}; }
+    coro::suspend_always initial_suspend() noexcept { return {}; }
+    // Control passes between the routines of one run (into a routine awaited, back to its
+    // caller when it ends) through the scheduler's resume loop, not by symmetric transfer:
+    // a transfer is a tail call, which the web build's code cannot make.
     struct FinalAwaiter {
       bool await_ready() noexcept { return false; }
-      std::coroutine_handle<> await_suspend(Handle h) noexcept;
+      void await_suspend(Handle h) noexcept;
       void await_resume() noexcept {}
     };
     FinalAwaiter final_suspend() noexcept { return {}; }
@@ -66,7 +69,7 @@ class [[nodiscard]] Routine {
 
   // Awaiting a routine from another routine.
   bool await_ready() const noexcept { return !handle_ || handle_.done(); }
-  std::coroutine_handle<> await_suspend(Handle parent) noexcept;
+  void await_suspend(Handle parent) noexcept;
   void await_resume();
 
   Handle Release() { return std::exchange(handle_, {}); }

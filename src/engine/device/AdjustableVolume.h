@@ -26,11 +26,16 @@ class AdjustableVolume : public SystemVolume {
   // Listeners hear (muted, stream).
   void SetMuted(AudioStream stream, bool muted);
 
+  bool CanRead() const override { return readable_.load(); }
+  // Whether the levels stand for the device's own (true until said otherwise).
+  void SetReadable(bool readable) { readable_.store(readable); }
+
  private:
   static constexpr std::size_t kStreams = 6;
   static std::size_t Index(AudioStream stream) { return static_cast<std::size_t>(stream); }
   std::array<std::atomic<float>, kStreams> level_;
   std::array<std::atomic<bool>, kStreams> muted_;
+  std::atomic<bool> readable_{true};
 };
 
 }  // namespace Engine

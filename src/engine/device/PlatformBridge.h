@@ -40,6 +40,9 @@ class PlatformBridge {
   virtual ObjectRef NewObject(const std::string& className, const std::vector<ObjectRef>& arguments) = 0;
   virtual bool CallBooleanMethod(ObjectRef object, const std::string& method) = 0;
   virtual void Release(ObjectRef ref) = 0;
+  // False where the platform has no way at all to tell whether headphones are in (a web
+  // page): its detector's answer is then a guess, and no plug notice ever comes.
+  virtual bool CanDetectHeadset() const { return true; }
 
   static PlatformBridge& Current();
   static void Install(std::shared_ptr<PlatformBridge> bridge);

@@ -25,6 +25,9 @@ class SystemVolume {
   virtual ~SystemVolume() = default;
   virtual bool IsMuted(AudioStream stream) const = 0;
   virtual float Level(AudioStream stream) const = 0;
+  // False where the platform cannot read the device's levels at all (a web page): the
+  // levels are then a guess, and no change is ever reported.
+  virtual bool CanRead() const { return true; }
 
   ListenerHandle AddVolumeListener(VolumeListener listener) { return volumeListeners_.Add(std::move(listener)); }
   ListenerHandle AddMuteListener(MuteListener listener) { return muteListeners_.Add(std::move(listener)); }

@@ -69,7 +69,7 @@ std::vector<Ref<GameObject>> ChainOf(GameObject* o) {
 }
 
 bool Contains(const std::vector<Ref<GameObject>>& chain, const GameObject* o) {
-  return std::ranges::any_of(chain, [o](const Ref<GameObject>& r) { return r.Get() == o; });
+  return std::any_of(chain.begin(), chain.end(), [o](const Ref<GameObject>& r) { return r.Get() == o; });
 }
 
 void Hover(PointerState& p, GameObject* target) {
@@ -188,7 +188,7 @@ bool EventSystem::Enabled() { return S().enabled; }
 
 void EventSystem::AddRaycaster(const PointerRaycaster* raycaster) {
   auto& list = S().raycasters;
-  if (raycaster && std::ranges::find(list, raycaster) == list.end()) list.push_back(raycaster);
+  if (raycaster && std::find(list.begin(), list.end(), raycaster) == list.end()) list.push_back(raycaster);
 }
 
 void EventSystem::RemoveRaycaster(const PointerRaycaster* raycaster) { std::erase(S().raycasters, raycaster); }

@@ -98,12 +98,12 @@ bool Input::GetKeyUp(Key key) { return Data().keysUp.contains(key); }
 
 bool Input::AnyKeyDown() {
   const auto& d = Data();
-  return !d.keysDown.empty() || std::ranges::any_of(d.mouse.down, [](bool b) { return b; });
+  return !d.keysDown.empty() || std::any_of(d.mouse.down.begin(), d.mouse.down.end(), [](bool b) { return b; });
 }
 
 bool Input::AnyKey() {
   const auto& d = Data();
-  return !d.keysHeld.empty() || std::ranges::any_of(d.mouse.held, [](bool b) { return b; });
+  return !d.keysHeld.empty() || std::any_of(d.mouse.held.begin(), d.mouse.held.end(), [](bool b) { return b; });
 }
 
 const std::string& Input::InputString() { return Data().inputString; }

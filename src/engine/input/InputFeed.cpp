@@ -74,8 +74,8 @@ void InputFeed::TouchDown(int fingerId, Vec2 position) {
   FingerTrack track;
   track.id = fingerId;
   track.position = track.latched = position;
-  track.ignored =
-      !d.multiTouch && std::ranges::any_of(d.fingers, [](const FingerTrack& f) { return !f.lifted && !f.ignored; });
+  track.ignored = !d.multiTouch && std::any_of(d.fingers.begin(), d.fingers.end(),
+                                               [](const FingerTrack& f) { return !f.lifted && !f.ignored; });
   d.fingers.push_back(track);
 }
 

@@ -3,6 +3,7 @@
 #include "engine/core/Statics.h"
 #include "menus/MenuLinks.h"
 #include "menus/splash/ActivityMenuScript.h"
+#include "menus/splash/DeviceRemindersScript.h"
 #include "shell/SceneObjectName.h"
 #include "shell/TextKeys.h"
 
@@ -38,6 +39,7 @@ void GameControllerScript::OnEnable() {
   subscriptions_.Add(HeadphonesPopupPanelScript::HeadphonesPopupClose, [this] { OnHeadphonePopupClosed(); });
   subscriptions_.Add(DeviceVolumeControllerScript::VolumeChanged, [this](float volume) { OnVolumeChanged(volume); });
   subscriptions_.Add(HeadphoneControllerScript::HeadphonesChange, [this](bool status) { OnHeadphonesChanged(status); });
+  subscriptions_.Add(DeviceRemindersScript::RemindersClosed, [this] { StartRoaring(); });
 }
 
 void GameControllerScript::OnDisable() {
@@ -85,7 +87,9 @@ void GameControllerScript::CheckVolume() {
 }
 
 void GameControllerScript::StartRoaring() {
-  if (roarStarted) return;
+  // Where the checks cannot be made, the dragon roars once the child has seen the
+  // reminders in their place.
+  if (roarStarted || DeviceRemindersScript::Pending()) return;
   roarStarted = true;
   StartRoar.Raise();
 }

@@ -95,7 +95,8 @@ ActionScript* SequenceScript::ProgramBlock(Engine::GameObject* object) const {
 }
 
 bool SequenceScript::Contains(const ActionScript* block) const {
-  return block && std::ranges::any_of(instructions, [block](const auto& b) { return b.Get() == block; });
+  return block &&
+         std::any_of(instructions.begin(), instructions.end(), [block](const auto& b) { return b.Get() == block; });
 }
 
 bool SequenceScript::IsFull() const { return InstructionsCount() >= GameControllerScript::ACTION_MAX; }

@@ -252,7 +252,10 @@ TEST(LocalClockTest, CountsHundredNanosecondsFromTheYearOneInLocalTime) {
       {sys_days{year{2000} / 1 / 1}, -hours(5), 630'822'816'000'000'000 - 5 * 3600 * LocalClock::TICKS_PER_SECOND},
   };
   for (const auto& c : cases) EXPECT_EQ(LocalClock::ToTicks(c.day, c.offset), c.ticks);
+#ifndef _LIBCPP_VERSION
+  // libc++'s system clock counts microseconds: a time between two of them cannot be had.
   EXPECT_EQ(LocalClock::ToTicks(sys_days{year{2000} / 1 / 1} + nanoseconds(250), seconds(0)), 630'822'816'000'000'002);
+#endif
 }
 
 TEST_F(GameControllerTest, FirstFrameReadsHeadphonesAndOtherwiseTheVolume) {
@@ -458,6 +461,8 @@ TEST_F(GameControllerTest, CloseSceneRaisesClose) {
   EXPECT_EQ(closed, 1);
 }
 
+// A test in a process of its own: where none can be started (a web page), there is none.
+#if GTEST_HAS_DEATH_TEST
 TEST(GameControllerOneSceneTest, HomeButtonQuitsTheAppInABuildOfOneScene) {
   // The build's scene list lives for the process, so the one-scene build runs in a fresh
   // one.
@@ -479,6 +484,7 @@ TEST(GameControllerOneSceneTest, HomeButtonQuitsTheAppInABuildOfOneScene) {
       },
       testing::ExitedWithCode(0), "");
 }
+#endif
 
 }  // namespace
 }  // namespace Tarnvale

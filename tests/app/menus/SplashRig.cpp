@@ -6,6 +6,7 @@
 #include "engine/ui/Text.h"
 #include "input/ClickableObjectScript.h"
 #include "menus/splash/ActivityMenuScript.h"
+#include "menus/splash/DeviceRemindersScript.h"
 #include "menus/splash/VolumeButtonScript.h"
 #include "shell/SceneManager.h"
 #include "shell/SceneObjectName.h"
@@ -53,6 +54,7 @@ void BuildSplash() {
   auto* controller = GameObject::Create("GameController");
   controller->SetTag(SceneManager::GAME_CONTROLLER_TAG);
   controller->AddComponent<GameControllerScript>();
+  controller->AddComponent<DeviceRemindersScript>();
 }
 
 }  // namespace

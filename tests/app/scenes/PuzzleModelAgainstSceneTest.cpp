@@ -46,14 +46,15 @@ int ProgramsPerLevel() {
   return given ? std::max(1, std::atoi(given)) : kDefaultPrograms;
 }
 
-// Programs of 1 to 16 blocks, the same ones on every run for a level.
+// Programs of 1 to 16 blocks, the same ones on every run for a level and with every
+// standard library: the engine's numbers are fixed by the standard, a distribution's are
+// not (libc++ draws others than libstdc++).
 std::vector<Program> RandomPrograms(int level, int count) {
   std::mt19937 random(static_cast<std::uint32_t>(1000 + level));
-  std::uniform_int_distribution<int> length(1, 16), block(0, 4);
   std::vector<Program> programs(static_cast<std::size_t>(count));
   for (auto& program : programs) {
-    program.resize(static_cast<std::size_t>(length(random)));
-    for (auto& b : program) b = static_cast<PuzzleActionType>(block(random));
+    program.resize(static_cast<std::size_t>(1 + random() % 16));
+    for (auto& b : program) b = static_cast<PuzzleActionType>(random() % 5);
   }
   return programs;
 }

@@ -118,6 +118,28 @@ TEST_F(SplashSceneTest, AFirstVisitWithTheVolumeLowWarnsUntilItIsTurnedUpAndThen
   EXPECT_THAT(Heard(SfxKeys::SPLASH_ROAR), ElementsAre(Played{raised + kRoarSoundFrames, 1.0f}));
 }
 
+// A page reads neither the headphones nor the volume: the menu as the app builds it
+// reminds of both, one after the other, each closed by a tap on its dark background.
+TEST_F(SplashSceneTest, AFirstVisitOnADeviceThatReadsNeitherRemindsOfBothInTurnAndThenTheDragonRoars) {
+  Device::SetReadings(false, false);
+  RoarNotices roars;
+  PopupNotices popups;
+  const std::int64_t first = OpenMenu();
+  harness.RunFrames(kCheckFrames);
+  EXPECT_THAT(popups.seen, ElementsAre(At(first + kCheckFrames, "headphones open")));
+  harness.RunSeconds(1);
+  pointer.TapAt({40, 40});
+  const std::int64_t headphonesClosed = Frame();
+  EXPECT_THAT(popups.seen, ElementsAre(At(first + kCheckFrames, "headphones open"),
+                                       At(headphonesClosed, "headphones close"), At(headphonesClosed, "volume open")));
+  EXPECT_THAT(roars.frames, IsEmpty());
+  harness.RunSeconds(1);
+  pointer.TapAt({40, 40});
+  const std::int64_t volumeClosed = Frame();
+  EXPECT_EQ(popups.seen.back(), At(volumeClosed, "volume close"));
+  EXPECT_THAT(roars.frames, ElementsAre(volumeClosed));
+}
+
 // Before its first roar has ended the dragon takes no tap; afterwards a tap makes it
 // answer with a click and, half a second later, the sound of its low flight.
 TEST_F(SplashSceneTest, TheDragonTakesTapsOnlyOnceItsFirstRoarHasEnded) {

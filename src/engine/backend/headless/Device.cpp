@@ -63,6 +63,11 @@ void Device::SetLocale(const std::string& locale) { Locale().SetLocale(locale); 
 void Device::SetVolume(float level, AudioStream stream) { Volume().SetLevel(stream, level); }
 void Device::SetMuted(bool muted, AudioStream stream) { Volume().SetMuted(stream, muted); }
 
+void Device::SetReadings(bool volume, bool headset) {
+  Volume().SetReadable(volume);
+  Bridge().SetHeadsetReadable(headset);
+}
+
 void Device::SetHeadsetPlugged(bool plugged) { Bridge().SetHeadsetPlugged(plugged); }
 void Device::FailDetector(std::optional<std::string> message) { Bridge().SetDetectorFailure(std::move(message)); }
 int Device::DetectCalls() { return Bridge().DetectCalls(); }

@@ -29,6 +29,10 @@ class Device {
   static void SetVolume(float level, AudioStream stream = AudioStream::Music);
   static void SetMuted(bool muted, AudioStream stream = AudioStream::Music);
 
+  // A platform that cannot read the volume, or cannot tell whether headphones are in
+  // (a web page), for false; both can be read until said otherwise.
+  static void SetReadings(bool volume, bool headset);
+
   // What the headset detector answers from now on (no notice is sent).
   static void SetHeadsetPlugged(bool plugged);
   // The detector fails with this message until called with none.

@@ -55,6 +55,16 @@ void ScriptedBridge::SetHeadsetPlugged(bool plugged) {
   plugged_ = plugged;
 }
 
+void ScriptedBridge::SetHeadsetReadable(bool readable) {
+  std::lock_guard lock(mutex_);
+  readable_ = readable;
+}
+
+bool ScriptedBridge::CanDetectHeadset() const {
+  std::lock_guard lock(mutex_);
+  return readable_;
+}
+
 void ScriptedBridge::SetDetectorFailure(std::optional<std::string> message) {
   std::lock_guard lock(mutex_);
   failure_ = std::move(message);

@@ -20,8 +20,11 @@ class ScriptedBridge : public PlatformBridge {
   ObjectRef NewObject(const std::string& className, const std::vector<ObjectRef>& arguments) override;
   bool CallBooleanMethod(ObjectRef object, const std::string& method) override;
   void Release(ObjectRef ref) override;
+  bool CanDetectHeadset() const override;
 
   void SetHeadsetPlugged(bool plugged);
+  // A platform that cannot tell whether headphones are in (a web page) when false.
+  void SetHeadsetReadable(bool readable);
   // The detector raises BridgeError(message) until cleared with none.
   void SetDetectorFailure(std::optional<std::string> message);
   int DetectCalls() const;
@@ -37,6 +40,7 @@ class ScriptedBridge : public PlatformBridge {
   std::map<ObjectRef, Kind> live_;
   ObjectRef next_ = 1;
   bool plugged_ = false;
+  bool readable_ = true;
   std::optional<std::string> failure_;
   int detectCalls_ = 0;
 };

@@ -4,14 +4,14 @@
 
 namespace Engine::Sdl {
 
-std::unique_ptr<AudioDevice> AudioDevice::Open(std::string& error) {
+std::unique_ptr<AudioDevice> AudioDevice::Open(std::string& error, int bufferFrames) {
   if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
     error = SDL_GetError();
     return nullptr;
   }
   std::unique_ptr<AudioDevice> device(new AudioDevice());
   device->mixer_ = std::make_shared<SoftwareMixer>(SoftwareMixer::Format{kSampleRate, kChannels});
-  if (!device->OpenDevice(kBufferFrames, error)) {
+  if (!device->OpenDevice(bufferFrames, error)) {
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
     return nullptr;
   }

@@ -31,7 +31,9 @@ class AudioDevice {
   static constexpr int kFallbackBufferFrames = 512;
 
   // None when the system has no audio device that can be opened (why is in `error`).
-  static std::unique_ptr<AudioDevice> Open(std::string& error);
+  // A platform whose callback can be held up by its frames (a web page) asks for a
+  // longer buffer.
+  static std::unique_ptr<AudioDevice> Open(std::string& error, int bufferFrames = kBufferFrames);
   ~AudioDevice();
   AudioDevice(const AudioDevice&) = delete;
   AudioDevice& operator=(const AudioDevice&) = delete;

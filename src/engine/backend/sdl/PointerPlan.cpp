@@ -12,8 +12,9 @@ namespace {
 
 constexpr int kLeftButton = 0;
 
-// The screen centre of the object of `name` when a press there would reach it.
-std::optional<Vec2> PressPoint(const std::string& name) {
+}  // namespace
+
+std::optional<Vec2> PointerPlan::PressPoint(const std::string& name) {
   GameObject* object = GameObject::Find(name);
   if (!object) return std::nullopt;
   auto* rect = object->GetComponent<RectTransform>();
@@ -23,8 +24,6 @@ std::optional<Vec2> PressPoint(const std::string& name) {
     if (hit == object) return centre;
   return std::nullopt;
 }
-
-}  // namespace
 
 PointerPlan::PointerPlan(std::vector<std::string> taps, std::string hold)
     : taps_(std::move(taps)), hold_(std::move(hold)) {}

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/Math.h"
 #include "engine/core/Time.h"
 
 namespace Engine::Sdl {
@@ -18,6 +19,10 @@ namespace Engine::Sdl {
 class PointerPlan {
  public:
   PointerPlan(std::vector<std::string> taps, std::string hold);
+
+  // The screen centre (pixels, y up) of the active object of `name` when a press there
+  // would reach it: nothing but itself and what it holds covers it. None otherwise.
+  static std::optional<Vec2> PressPoint(const std::string& name);
 
   // Before a frame: feeds the next step when its object can take it.
   void BeforeFrame();

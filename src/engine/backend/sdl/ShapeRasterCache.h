@@ -81,7 +81,9 @@ class ShapeRasterCache {
       h = HashCombine(h, static_cast<std::size_t>(k.turnSteps));
       h = HashCombine(
           h, static_cast<std::size_t>(k.stepsY) * 8 + static_cast<std::size_t>(k.layers) * 2 + (k.mirrored ? 1 : 0));
-      return HashCombine(h, static_cast<std::size_t>(k.fill) << 32 | k.outline);
+      // One at a time: a size_t may have only 32 bits (WebAssembly).
+      h = HashCombine(h, static_cast<std::size_t>(k.fill));
+      return HashCombine(h, static_cast<std::size_t>(k.outline));
     }
   };
   using Entries = RecentTextures<Key, KeyHash, Raster>;

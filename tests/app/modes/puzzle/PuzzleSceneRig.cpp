@@ -178,7 +178,8 @@ void PuzzleSceneFixture::Prepare() {
 void PuzzleSceneFixture::TearDown() {
   for (const std::string& line : Engine::Log::Lines()) {
     const bool diagnostic = line.rfind("INPUT: ", 0) == 0 || line.rfind("SCENE: ", 0) == 0;
-    EXPECT_TRUE(diagnostic || std::ranges::find(expectedLines_, line) != expectedLines_.end()) << line;
+    EXPECT_TRUE(diagnostic || std::find(expectedLines_.begin(), expectedLines_.end(), line) != expectedLines_.end())
+        << line;
   }
 }
 
