@@ -79,21 +79,18 @@ bool FigureDrawer::DrawShape(const Attachment& a, const Place& place, float pixe
     return DrawRaster(a, place, pixelsPerUnit, white, none, {fill.r, fill.g, fill.b, color.a}, Layers::Fill, mesh,
                       batch);
   }
-  // A tinted shape with an outline: the fill (kept white and tinted as it is copied) and
-  // then the outline, as the two are drawn one over the other.
-  if (tinted) {
+  // A tinted or fading shape with an outline: the fill (kept white and tinted as it is
+  // copied) and then the outline, as the two are drawn one over the other. Faded as one
+  // picture, the outline would hide the fill where it covers it; faded one by one, the
+  // fill shows through the outline's inner half.
+  if (tinted || color.a < 1) {
     if (!DrawRaster(a, place, pixelsPerUnit, {1, 1, 1, a.fill.a}, none, Color{fill.r, fill.g, fill.b, color.a},
                     Layers::Fill, mesh, batch))
       return false;
     const Color solidOutline{outline.r, outline.g, outline.b, a.outline.a};
     return DrawRaster(a, place, pixelsPerUnit, none, solidOutline, {1, 1, 1, color.a}, Layers::Outline, mesh, batch);
   }
-  // A fading shape is kept drawn at full strength and faded as it is copied. That is the
-  // same picture when the outline hides the fill where it covers it.
-  const bool seeThroughOutline = a.outline.a < 1;
-  if (seeThroughOutline || color.a >= 1)
-    return DrawRaster(a, place, pixelsPerUnit, fill, outline, Color::White(), Layers::Both, mesh, batch);
-  return DrawRaster(a, place, pixelsPerUnit, a.fill, a.outline, {1, 1, 1, color.a}, Layers::Both, mesh, batch);
+  return DrawRaster(a, place, pixelsPerUnit, fill, outline, Color::White(), Layers::Both, mesh, batch);
 }
 
 void FigureDrawer::Draw(const Figure& figure, GeometryBatch& batch) {

@@ -101,6 +101,10 @@ TEST_F(FigureDrawingTest, TheFiguresColourTintsAndFadesEverySlot) {
   gFigure->color = {1, 1, 1, 0.5f};
   auto faded = app_->CaptureFrame();
   EXPECT_TRUE(Near(At(faded.get(), 400, 540), {128, 128, 0}));
+  // Each part fades on its own: the fill shows through the faded outline's inner half.
+  EXPECT_TRUE(Near(At(faded.get(), 400 + 70, 840), {0, 0, 128})) << "the faded fill";
+  EXPECT_TRUE(Near(At(faded.get(), 400 + 90, 840), {128, 128, 191})) << "the faded outline over the faded fill";
+  EXPECT_TRUE(Near(At(faded.get(), 400 + 110, 840), {128, 128, 128})) << "the faded outline alone";
   gFigure->color = {0, 1, 1, 1};
   auto tinted = app_->CaptureFrame();
   EXPECT_TRUE(Near(At(tinted.get(), 400, 540), {0, 255, 0}));
