@@ -122,8 +122,8 @@ tarnvale_web_tests(tarnvale_app_tests SKIP ${WEB_SKIPPED_APP_TESTS})
 # own platform.
 set(WEB_SDL_SOURCES
     AudioDevice BlendFill CanvasRenderer FigureDrawer FontLibrary FrameClock GeometryBatch ImageDrawer ImageFill InputTranslator
-    PointerPlan ScaledPictureCache ShapeMesh ShapeRasterCache TextDrawer TextureCache TtfTextMeasurer Window SdlSession
-    DesktopOptions)
+    PointerPlan ScaledPictureCache ShapeMesh ShapeRasterCache TextDrawer TextureCache TtfTextMeasurer Window WindowBlend
+    SdlSession DesktopOptions)
 list(TRANSFORM WEB_SDL_SOURCES REPLACE "(.+)" "src/engine/backend/sdl/\\1.cpp")
 file(GLOB WEB_BACKEND_SOURCES CONFIGURE_DEPENDS src/engine/backend/web/*.cpp)
 # The probe's functions are called from the page only: in the library, nothing would

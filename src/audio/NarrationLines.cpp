@@ -21,8 +21,8 @@ std::vector<std::string_view> Stretches(std::string_view text) {
     const std::size_t close = text.find('>', at);
     if (close == std::string_view::npos) break;
     const std::string_view inside = text.substr(at + 1, close - at - 1);
-    const bool placeholder =
-        !inside.empty() && std::ranges::all_of(inside, [](char c) { return (c >= 'A' && c <= 'Z') || c == '_'; });
+    const bool placeholder = !inside.empty() && std::all_of(inside.begin(), inside.end(),
+                                                            [](char c) { return (c >= 'A' && c <= 'Z') || c == '_'; });
     if (!placeholder) {
       ++at;
       continue;
@@ -36,9 +36,9 @@ std::vector<std::string_view> Stretches(std::string_view text) {
 
 // A stretch worth a clip has a letter or a digit; any character beyond ASCII counts.
 bool SaysSomething(std::string_view text) {
-  return std::ranges::any_of(text, [](char c) {
-    const auto byte = static_cast<unsigned char>(c);
-    return byte >= 0x80 || std::isalnum(byte);
+  return std::any_of(text.begin(), text.end(), [](char c) {
+    const auto code = static_cast<unsigned char>(c);
+    return code >= 0x80 || std::isalnum(code);
   });
 }
 
