@@ -16,6 +16,7 @@
 #include "app/monkey/ProgressFileView.h"
 #include "app/monkey/ScreenTargets.h"
 #include "app/monkey/ToyStopWatch.h"
+#include "app/script/PhoneHeadphones.h"
 #include "app/script/ScriptLanguages.h"
 #include "engine/backend/headless/Device.h"
 #include "engine/backend/headless/Harness.h"
@@ -42,7 +43,6 @@
 #include "scenes/SceneList.h"
 #include "shell/SceneObjectName.h"
 #include "shell/StateControllerScript.h"
-#include "signalling/HeadphoneControllerScript.h"
 #include "signalling/SignalCodes.h"
 #include "ui/HeadphonesPopupPanelScript.h"
 #include "ui/IntroPopupPanelScript.h"
@@ -424,7 +424,7 @@ class Run {
       case Kind::Headphones:
         headphones_ = !headphones_;
         Announce(headphones_ ? "headphones in" : "headphones out");
-        Headphones(headphones_);
+        Scripting::PlugHeadphones(headphones_);
         harness_->RunFrames(1);
         break;
       case Kind::Volume: {
@@ -466,21 +466,6 @@ class Run {
 
   void RunFramesWhileAlive(int frames) {
     for (int i = 0; i < frames && !appEnded_ && !fault_; ++i) harness_->RunFrames(1);
-  }
-
-  // As a phone does: the detector's answer changes and the plug notice goes to the
-  // headset monitor, which announces it on the next frame.
-  static void Headphones(bool plugged) {
-    auto* monitor = HeadphoneControllerScript::Instance();
-    if (!monitor) {
-      Device::SetHeadsetPlugged(plugged);
-      return;
-    }
-    Device::SetPlugNoticeTarget(monitor->gameObject().Name(), HeadphoneControllerScript::STATE_CHANGE_HANDLER);
-    if (plugged)
-      Device::PlugHeadset();
-    else
-      Device::UnplugHeadset();
   }
 
   // --- the report ----------------------------------------------------------------------

@@ -4,6 +4,7 @@
 #include <map>
 #include <stdexcept>
 
+#include "app/script/PhoneHeadphones.h"
 #include "app/script/ReportFeed.h"
 #include "app/script/ScriptError.h"
 #include "app/script/ScriptLanguages.h"
@@ -17,7 +18,6 @@
 #include "engine/storage/Prefs.h"
 #include "engine/ui/RectTransform.h"
 #include "scenes/SceneList.h"
-#include "signalling/HeadphoneControllerScript.h"
 
 namespace Tarnvale::Scripting {
 namespace {
@@ -91,7 +91,7 @@ struct ScriptRunner::Session {
         pointer.Back();
         break;
       case Kind::Headphones:
-        Headphones(c.plugged);
+        PlugHeadphones(c.plugged);
         break;
       case Kind::Volume:
         Device::SetVolume(c.volume);
@@ -125,21 +125,6 @@ struct ScriptRunner::Session {
       if (!object->GetComponent<Engine::RectTransform>())
         Fail(c, "the object " + Quoted(name) + " has no place on the screen");
     }
-  }
-
-  // As a phone does: the detector's answer changes and the plug notice goes to the
-  // headset monitor, which announces it on the next frame.
-  static void Headphones(bool plugged) {
-    auto* monitor = HeadphoneControllerScript::Instance();
-    if (!monitor) {
-      Device::SetHeadsetPlugged(plugged);
-      return;
-    }
-    Device::SetPlugNoticeTarget(monitor->gameObject().Name(), HeadphoneControllerScript::STATE_CHANGE_HANDLER);
-    if (plugged)
-      Device::PlugHeadset();
-    else
-      Device::UnplugHeadset();
   }
 
   void WaitFor(const Command& c) {
