@@ -268,7 +268,14 @@ void BM_DrawScene(benchmark::State& state, const std::string& scene) {
   } else {
     for (int i = 0; i < kSettleFrames; ++i) app.StepBy(kFrame);
   }
-  for (auto _ : state) app.StepBy(kFrame);
+  double redrawn = 0;
+  for (auto _ : state) {
+    app.StepBy(kFrame);
+    redrawn += static_cast<double>(app.Canvases().LastFrame().redrawnPixels);
+  }
+  // The share of the screen drawn again per frame, on average (the rest kept its pixels).
+  if (state.iterations() > 0)
+    state.counters["redrawn"] = redrawn / static_cast<double>(state.iterations()) / (1920.0 * 1080.0);
   state.counters["graphics"] = app.Canvases().LastFrame().graphics;
   state.counters["draw_calls"] = app.Canvases().LastFrame().drawCalls;
   state.counters["peak_MiB"] = DesktopBench::PeakMemoryMiB();

@@ -15,14 +15,16 @@ CanvasRenderer::CanvasRenderer(SDL_Renderer* renderer, TextureCache& textures, F
       texts_(renderer, fonts, pictures_.get()),
       figures_(textures, shapes_.get()) {}
 
-void CanvasRenderer::DrawAll(int /*screenWidth*/, int screenHeight) {
+void CanvasRenderer::DrawAll(int screenWidth, int screenHeight, Color background) {
   stats_ = {};
   const int callsBefore = batch_.DrawCalls();
+  batch_.BeginFrame(ToSdlColor(background));
   for (Canvas* canvas : Canvas::RootCanvasesInDrawOrder()) {
     batch_.SetSpace({canvas->ScaleFactor(), static_cast<float>(screenHeight)});
     DrawTree(canvas->gameObject());
   }
-  batch_.Flush();
+  batch_.EndFrame();
+  stats_.redrawnPixels = pictures_ ? batch_.RedrawnPixels() : static_cast<long long>(screenWidth) * screenHeight;
   texts_.EndFrame();
   if (pictures_) pictures_->EndFrame();
   if (shapes_) shapes_->EndFrame();

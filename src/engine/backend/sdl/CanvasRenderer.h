@@ -24,12 +24,16 @@ class CanvasRenderer {
   // `software`: the renderer is SDL's software renderer.
   CanvasRenderer(SDL_Renderer* renderer, TextureCache& textures, FontLibrary& fonts, bool software = false);
 
-  // Draws every canvas onto a screen of this many pixels.
-  void DrawAll(int screenWidth, int screenHeight);
+  // Draws every canvas onto a screen of this many pixels, over `background`. On the
+  // software renderer only what changed since the last frame is drawn again.
+  void DrawAll(int screenWidth, int screenHeight, Color background = Color::Black());
+  // The next frame is drawn whole: something else has drawn on the window.
+  void RedrawWhole() { batch_.RedrawWhole(); }
 
   struct Stats {
-    int graphics = 0;   // drawn in the last frame
-    int drawCalls = 0;  // sent to the renderer in the last frame
+    int graphics = 0;             // drawn in the last frame
+    int drawCalls = 0;            // sent to the renderer in the last frame
+    long long redrawnPixels = 0;  // drawn again in the last frame (software renderer)
   };
   const Stats& LastFrame() const { return stats_; }
 

@@ -115,6 +115,9 @@ void DesktopApp::HandleEvents() {
 }
 
 void DesktopApp::HandleEvent(const SDL_Event& event) {
+  // The window may have been given new pixels (a new size, shown again): the next frame
+  // is drawn whole rather than over what it held.
+  if (event.type == SDL_WINDOWEVENT) canvases_->RedrawWhole();
   if (conventions_.HandleEvent(event, *window_)) return;
   switch (input_.Translate(event)) {
     case InputTranslator::Outcome::Quit:
@@ -128,10 +131,7 @@ void DesktopApp::HandleEvent(const SDL_Event& event) {
   }
 }
 
-void DesktopApp::Draw() {
-  window_->Clear(Color::Black());
-  canvases_->DrawAll(window_->PixelWidth(), window_->PixelHeight());
-}
+void DesktopApp::Draw() { canvases_->DrawAll(window_->PixelWidth(), window_->PixelHeight(), Color::Black()); }
 
 void DesktopApp::DrawFrame() {
   Draw();

@@ -65,19 +65,21 @@ bool FigureDrawer::DrawRaster(const Attachment& a, const Place& place, float pix
 }
 
 template <typename Place>
-bool FigureDrawer::DrawShape(const Attachment& a, const Place& place, float pixelsPerUnit, Color color, Color fill,
-                             Color outline, const ShapeRasterCache::Mesh& mesh, GeometryBatch& batch) {
+FigureDrawer::Left FigureDrawer::DrawShape(const Attachment& a, const Place& place, float pixelsPerUnit, Color color,
+                                           Color fill, Color outline, const ShapeRasterCache::Mesh& mesh,
+                                           GeometryBatch& batch) {
   using Layers = ShapeRasterCache::Layers;
   const Color none{0, 0, 0, 0};
   const bool tinted = color.r != 1 || color.g != 1 || color.b != 1;
+  const auto all = [](bool drawn) { return drawn ? Left::Nothing : Left::Both; };
   // A shape of one colour (no outline) is kept white and tinted and faded as it is
   // copied, so a colour that changes (a glow, a fade) does not draw it anew every frame.
   if (outline.a <= 0) {
     if (!tinted && color.a >= 1)
-      return DrawRaster(a, place, pixelsPerUnit, fill, none, Color::White(), Layers::Both, mesh, batch);
+      return all(DrawRaster(a, place, pixelsPerUnit, fill, none, Color::White(), Layers::Both, mesh, batch));
     const Color white{1, 1, 1, a.fill.a};
-    return DrawRaster(a, place, pixelsPerUnit, white, none, {fill.r, fill.g, fill.b, color.a}, Layers::Fill, mesh,
-                      batch);
+    return all(
+        DrawRaster(a, place, pixelsPerUnit, white, none, {fill.r, fill.g, fill.b, color.a}, Layers::Fill, mesh, batch));
   }
   // A tinted or fading shape with an outline: the fill (kept white and tinted as it is
   // copied) and then the outline, as the two are drawn one over the other. Faded as one
@@ -86,11 +88,13 @@ bool FigureDrawer::DrawShape(const Attachment& a, const Place& place, float pixe
   if (tinted || color.a < 1) {
     if (!DrawRaster(a, place, pixelsPerUnit, {1, 1, 1, a.fill.a}, none, Color{fill.r, fill.g, fill.b, color.a},
                     Layers::Fill, mesh, batch))
-      return false;
+      return Left::Both;
     const Color solidOutline{outline.r, outline.g, outline.b, a.outline.a};
-    return DrawRaster(a, place, pixelsPerUnit, none, solidOutline, {1, 1, 1, color.a}, Layers::Outline, mesh, batch);
+    return DrawRaster(a, place, pixelsPerUnit, none, solidOutline, {1, 1, 1, color.a}, Layers::Outline, mesh, batch)
+               ? Left::Nothing
+               : Left::Outline;
   }
-  return DrawRaster(a, place, pixelsPerUnit, fill, outline, Color::White(), Layers::Both, mesh, batch);
+  return all(DrawRaster(a, place, pixelsPerUnit, fill, outline, Color::White(), Layers::Both, mesh, batch));
 }
 
 void FigureDrawer::Draw(const Figure& figure, GeometryBatch& batch) {
@@ -124,13 +128,17 @@ void FigureDrawer::Draw(const Figure& figure, GeometryBatch& batch) {
     const auto mesh = [&](std::vector<Vec2>& fillPoints, std::vector<Vec2>& outlinePoints) {
       ShapeTriangles(a, pixels, fillPoints, outlinePoints);
     };
-    if (shapes_ && DrawShape(a, place, batch.Space().scale, color, fill, outline, mesh, batch)) continue;
+    const Left left =
+        shapes_ ? DrawShape(a, place, batch.Space().scale, color, fill, outline, mesh, batch) : Left::Both;
+    if (left == Left::Nothing) continue;
     fill_.clear();
     outline_.clear();
     mesh(fill_, outline_);
-    points_.clear();
-    for (Vec2 q : fill_) points_.push_back(place(q));
-    batch.Triangles(points_, fill);
+    if (left == Left::Both) {
+      points_.clear();
+      for (Vec2 q : fill_) points_.push_back(place(q));
+      batch.Triangles(points_, fill);
+    }
     if (!outline_.empty()) {
       points_.clear();
       for (Vec2 q : outline_) points_.push_back(place(q));

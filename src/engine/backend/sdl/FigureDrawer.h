@@ -7,6 +7,7 @@
 // once into textures (ShapeRasterCache) and copied from there.
 #pragma once
 
+#include <cstdint>
 #include <vector>
 
 #include "engine/backend/sdl/GeometryBatch.h"
@@ -27,9 +28,11 @@ class FigureDrawer {
   template <typename Place>
   bool DrawRaster(const Attachment& a, const Place& place, float pixelsPerUnit, Color fill, Color outline, Color tint,
                   ShapeRasterCache::Layers layers, const ShapeRasterCache::Mesh& mesh, GeometryBatch& batch);
-  // A shape from the textures of ShapeRasterCache; false when it must be drawn as triangles.
+  // What of a shape is left to draw as triangles.
+  enum class Left : std::uint8_t { Nothing, Outline, Both };
+  // A shape from the textures of ShapeRasterCache, as far as they hold it.
   template <typename Place>
-  bool DrawShape(const Attachment& a, const Place& place, float pixelsPerUnit, Color color, Color fill, Color outline,
+  Left DrawShape(const Attachment& a, const Place& place, float pixelsPerUnit, Color color, Color fill, Color outline,
                  const ShapeRasterCache::Mesh& mesh, GeometryBatch& batch);
 
   TextureCache& textures_;

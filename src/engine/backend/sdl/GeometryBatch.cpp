@@ -4,7 +4,9 @@
 #include "engine/backend/sdl/WindowBlend.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
+#include <cstring>
 
 namespace Engine::Sdl {
 namespace {
@@ -39,12 +41,21 @@ void GeometryBatch::Add(Vec2 p, Vec2 uv, SDL_Color color) {
 }
 
 void GeometryBatch::Triangle(SDL_Texture* texture, const Vec2 (&points)[3], const Vec2 (&uvs)[3], Color tint) {
+  if (noting_) {
+    NoteDraw(Noted(Note::Kind::Triangle, texture, tint), points, uvs, 3);
+    return;
+  }
   Use(texture);
   const SDL_Color color = ToSdlColor(tint);
   for (int i = 0; i < 3; ++i) Add(points[i], uvs[i], color);
 }
 
 void GeometryBatch::Triangle(Vec2 a, Vec2 b, Vec2 c, Color tint) {
+  if (noting_) {
+    const Vec2 points[3] = {a, b, c}, uvs[3] = {};
+    NoteDraw(Noted(Note::Kind::Triangle, nullptr, tint), points, uvs, 3);
+    return;
+  }
   Use(nullptr);
   const SDL_Color color = ToSdlColor(tint);
   Add(a, {}, color);
@@ -53,7 +64,8 @@ void GeometryBatch::Triangle(Vec2 a, Vec2 b, Vec2 c, Color tint) {
 }
 
 SDL_Surface* GeometryBatch::WindowSurface() {
-  if (!pictures_ || SDL_GetRenderTarget(renderer_) || SDL_RenderIsClipEnabled(renderer_)) return nullptr;
+  if (!pictures_ || SDL_GetRenderTarget(renderer_) || (SDL_RenderIsClipEnabled(renderer_) && !clipping_))
+    return nullptr;
   SDL_Window* window = SDL_RenderGetWindow(renderer_);
   SDL_Surface* surface = window ? SDL_GetWindowSurface(window) : nullptr;
   SDL_Rect viewport{};
@@ -64,6 +76,8 @@ SDL_Surface* GeometryBatch::WindowSurface() {
   // What is queued for the renderer goes onto the surface first, so the order stays.
   Flush();
   SDL_RenderFlush(renderer_);
+  // What is drawn again of a frame is cut to the damaged part, as the renderer cuts it.
+  SDL_SetClipRect(surface, clipping_ ? &clip_ : nullptr);
   return surface;
 }
 
@@ -139,22 +153,24 @@ void GeometryBatch::CopyUpright(SDL_Texture* texture, const SDL_Surface* pixels,
   copy(inner, SDL_BLENDMODE_NONE);
 }
 
-bool GeometryBatch::CopyRectangle(SDL_Texture* texture, const PictureInfo& picture, const Vec2 (&corners)[4],
-                                  const Vec2 (&uvs)[4], Color tint) {
+std::optional<GeometryBatch::RectangleCopy> GeometryBatch::PlanRectangle(SDL_Texture* texture,
+                                                                         const PictureInfo& picture,
+                                                                         const Vec2 (&corners)[4], const Vec2 (&uvs)[4],
+                                                                         Color tint) {
   SDL_FPoint p[4];
   for (int i = 0; i < 4; ++i) p[i] = space_.ToPixels(corners[i]);
   const float ex = p[1].x - p[0].x, ey = p[1].y - p[0].y;  // along the bottom side
   const float fx = p[3].x - p[0].x, fy = p[3].y - p[0].y;  // up the left side
   const float width = std::hypot(ex, ey), height = std::hypot(fx, fy);
-  if (width < 1 || height < 1 || !Straight(uvs)) return false;
+  if (width < 1 || height < 1 || !Straight(uvs)) return std::nullopt;
   // A rectangle, not mirrored (on the screen, y down, up the side is to the left of along it).
   const bool rectangle = std::fabs(ex * fx + ey * fy) <= 1e-3f * width * height &&
                          std::fabs(p[0].x + ex + fx - p[2].x) < 0.05f && std::fabs(p[0].y + ey + fy - p[2].y) < 0.05f &&
                          ex * fy - ey * fx < 0;
-  if (!rectangle) return false;
+  if (!rectangle) return std::nullopt;
   // A turned picture is left to the triangles, which cut its edges as sharply as the
   // rest of the screen's (a turned copy would smooth them).
-  if (std::fabs(ey) > 1e-3f * width || ex <= 0) return false;
+  if (std::fabs(ey) > 1e-3f * width || ex <= 0) return std::nullopt;
   const float u0 = uvs[3].x, u1 = uvs[1].x, v0 = uvs[3].y, v1 = uvs[1].y;
   // The size the whole picture has on the screen, of which the quad shows a part.
   const float fullWidth = width / (u1 - u0), fullHeight = height / (v1 - v0);
@@ -172,7 +188,7 @@ bool GeometryBatch::CopyRectangle(SDL_Texture* texture, const PictureInfo& pictu
     const int fw = WholePixels(fullWidth), fh = WholePixels(fullHeight);
     if (fw != w || fh != h || !plain) {
       const auto copy = pictures_->Get(pixels, fw, fh, color);
-      if (!copy) return false;
+      if (!copy) return std::nullopt;
       drawn = copy->texture;
       drawnPixels = copy->pixels;
       runs = copy->runs;
@@ -183,23 +199,32 @@ bool GeometryBatch::CopyRectangle(SDL_Texture* texture, const PictureInfo& pictu
     }
   } else if (std::fabs(fullWidth - static_cast<float>(w)) > 0.75f ||
              std::fabs(fullHeight - static_cast<float>(h)) > 0.75f) {
-    return false;  // a texture drawn at another size than its own
+    return std::nullopt;  // a texture drawn at another size than its own
   }
   const int sx0 = static_cast<int>(std::lround(u0 * static_cast<float>(w)));
   const int sx1 = static_cast<int>(std::lround(u1 * static_cast<float>(w)));
   const int sy0 = static_cast<int>(std::lround(v0 * static_cast<float>(h)));
   const int sy1 = static_cast<int>(std::lround(v1 * static_cast<float>(h)));
-  const SDL_Rect source{sx0, sy0, sx1 - sx0, sy1 - sy0};
+  RectangleCopy copy;
+  copy.texture = drawn;
+  copy.pixels = drawnPixels;
+  copy.runs = runs;
+  copy.source = {sx0, sy0, sx1 - sx0, sy1 - sy0};
+  copy.empty = copy.source.w <= 0 || copy.source.h <= 0;
+  // Placed by the whole picture's corner, so the parts of one picture meet exactly.
+  copy.left = WholePixels(p[3].x - u0 * static_cast<float>(w));
+  copy.top = WholePixels(p[3].y - v0 * static_cast<float>(h));
+  // A tint that is not baked in lets everything below show through.
+  copy.core = baked ? core : SDL_Rect{};
+  copy.tint = baked ? SDL_Color{255, 255, 255, 255} : color;
+  return copy;
+}
+
+void GeometryBatch::CopyRectangle(const RectangleCopy& copy) {
   Flush();
   ++drawCalls_;
-  if (source.w <= 0 || source.h <= 0) return true;
-  // Placed by the whole picture's corner, so the parts of one picture meet exactly.
-  const int left = WholePixels(p[3].x - u0 * static_cast<float>(w));
-  const int top = WholePixels(p[3].y - v0 * static_cast<float>(h));
-  // A tint that is not baked in lets everything below show through.
-  CopyUpright(drawn, drawnPixels, runs, source, left, top, baked ? core : SDL_Rect{},
-              baked ? SDL_Color{255, 255, 255, 255} : color);
-  return true;
+  if (copy.empty) return;
+  CopyUpright(copy.texture, copy.pixels, copy.runs, copy.source, copy.left, copy.top, copy.core, copy.tint);
 }
 
 bool GeometryBatch::BlendParallelogram(const SDL_Surface* pixels, const Vec2 (&corners)[4], const Vec2 (&uvs)[4],
@@ -221,7 +246,33 @@ bool GeometryBatch::BlendParallelogram(const SDL_Surface* pixels, const Vec2 (&c
 
 void GeometryBatch::Quad(SDL_Texture* texture, const Vec2 (&corners)[4], const Vec2 (&uvs)[4], Color tint,
                          const PictureInfo& picture) {
-  if (texture && pictures_ && CopyRectangle(texture, picture, corners, uvs, tint)) return;
+  if (!noting_) {
+    QuadNow(texture, corners, uvs, tint, picture, true);
+    return;
+  }
+  if (texture && pictures_) {
+    if (const auto copy = PlanRectangle(texture, picture, corners, uvs, tint)) {
+      if (copy->empty) return;
+      Note note = Noted(Note::Kind::Copy, copy->texture, {});
+      note.copy = *copy;
+      note.bounds = {copy->left + copy->source.x, copy->top + copy->source.y, copy->source.w, copy->source.h};
+      NoteDraw(note, nullptr, nullptr, 0);
+      return;
+    }
+  }
+  Note note = Noted(Note::Kind::Quad, texture, tint);
+  note.picture = picture;
+  NoteDraw(note, corners, uvs, 4);
+}
+
+void GeometryBatch::QuadNow(SDL_Texture* texture, const Vec2 (&corners)[4], const Vec2 (&uvs)[4], Color tint,
+                            const PictureInfo& picture, bool copies) {
+  if (copies && texture && pictures_) {
+    if (const auto copy = PlanRectangle(texture, picture, corners, uvs, tint)) {
+      CopyRectangle(*copy);
+      return;
+    }
+  }
   if (DrawUpright(texture, corners, uvs, tint)) return;
   if (texture && BlendParallelogram(picture.own ? picture.own : picture.pixels, corners, uvs, tint)) return;
   Use(texture);
@@ -230,18 +281,27 @@ void GeometryBatch::Quad(SDL_Texture* texture, const Vec2 (&corners)[4], const V
 }
 
 void GeometryBatch::Triangles(const std::vector<Vec2>& points, Color tint) {
+  if (noting_) {
+    NoteDraw(Noted(Note::Kind::Triangles, nullptr, tint), points.data(), nullptr,
+             static_cast<std::uint32_t>(points.size()));
+    return;
+  }
+  TrianglesNow(points.data(), points.size(), tint);
+}
+
+void GeometryBatch::TrianglesNow(const Vec2* points, std::size_t count, Color tint) {
   // On the software renderer's window the triangles are filled straight onto its surface:
   // SDL fills each through a surface the size of its bounds.
   if (SDL_Surface* window = pictures_ ? WindowSurface() : nullptr; window && WindowBlend::Usable(window)) {
     pixels_.clear();
-    for (Vec2 p : points) pixels_.push_back(space_.ToPixels(p));
+    for (std::size_t i = 0; i < count; ++i) pixels_.push_back(space_.ToPixels(points[i]));
     WindowBlend::FillTriangles(window, pixels_, ToSdlColor(tint), true);
     ++drawCalls_;
     return;
   }
   Use(nullptr);
   const SDL_Color color = ToSdlColor(tint);
-  for (Vec2 p : points) Add(p, {}, color);
+  for (std::size_t i = 0; i < count; ++i) Add(points[i], {}, color);
 }
 
 void GeometryBatch::Flush() {
@@ -249,6 +309,237 @@ void GeometryBatch::Flush() {
   SDL_RenderGeometry(renderer_, texture_, vertices_.data(), static_cast<int>(vertices_.size()), nullptr, 0);
   vertices_.clear();
   ++drawCalls_;
+}
+
+}  // namespace Engine::Sdl
+
+namespace Engine::Sdl {
+namespace {
+
+std::size_t Bits(float v) {
+  std::uint32_t bits = 0;
+  std::memcpy(&bits, &v, sizeof bits);
+  return bits;
+}
+
+std::uint32_t Packed(SDL_Color c) {
+  return static_cast<std::uint32_t>(c.r) << 24 | static_cast<std::uint32_t>(c.g) << 16 |
+         static_cast<std::uint32_t>(c.b) << 8 | c.a;
+}
+
+bool SameRect(const SDL_Rect& a, const SDL_Rect& b) { return a.x == b.x && a.y == b.y && a.w == b.w && a.h == b.h; }
+
+}  // namespace
+
+std::uint64_t GeometryBatch::Serial(SDL_Texture* texture) {
+  // A texture is numbered the first time it is drawn; a texture made later in the place
+  // of a freed one has no number yet, so it never passes for the old one.
+  static std::atomic<std::uintptr_t> next{0};
+  if (!texture) return 0;
+  void* data = SDL_GetTextureUserData(texture);
+  if (!data) {
+    data = reinterpret_cast<void*>(++next);
+    SDL_SetTextureUserData(texture, data);
+  }
+  return reinterpret_cast<std::uintptr_t>(data);
+}
+
+GeometryBatch::Note GeometryBatch::Noted(Note::Kind kind, SDL_Texture* texture, Color tint) {
+  Note note;
+  note.kind = kind;
+  note.texture = texture;
+  note.serial = Serial(texture);
+  note.tint = tint;
+  return note;
+}
+
+void GeometryBatch::NoteDraw(Note note, const Vec2* points, const Vec2* uvs, std::uint32_t count) {
+  note.space = space_;
+  note.first = static_cast<std::uint32_t>(notes_.points.size());
+  note.count = count;
+  std::size_t h = HashCombine(static_cast<std::size_t>(note.kind), note.serial);
+  h = HashCombine(h, Bits(note.space.scale));
+  h = HashCombine(h, Bits(note.tint.r) ^ Bits(note.tint.g) << 7 ^ Bits(note.tint.b) << 13 ^ Bits(note.tint.a) << 19);
+  if (note.kind == Note::Kind::Copy) {
+    const RectangleCopy& c = note.copy;
+    h = HashCombine(h, static_cast<std::size_t>(c.left) << 32 ^ static_cast<std::uint32_t>(c.top));
+    h = HashCombine(h, static_cast<std::size_t>(c.source.x) << 48 ^ static_cast<std::size_t>(c.source.y) << 32 ^
+                           static_cast<std::size_t>(c.source.w) << 16 ^ static_cast<std::size_t>(c.source.h));
+    h = HashCombine(h, Packed(c.tint));
+  } else {
+    float x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+    for (std::uint32_t i = 0; i < count; ++i) {
+      notes_.points.push_back(points[i]);
+      notes_.uvs.push_back(uvs ? uvs[i] : Vec2{});
+      h = HashCombine(h, Bits(points[i].x) << 32 ^ Bits(points[i].y));
+      if (uvs) h = HashCombine(h, Bits(uvs[i].x) << 32 ^ Bits(uvs[i].y));
+      const SDL_FPoint p = space_.ToPixels(points[i]);
+      x0 = i == 0 ? p.x : std::min(x0, p.x);
+      y0 = i == 0 ? p.y : std::min(y0, p.y);
+      x1 = i == 0 ? p.x : std::max(x1, p.x);
+      y1 = i == 0 ? p.y : std::max(y1, p.y);
+    }
+    // A pixel or two round: the renderer rounds the corners of what it draws.
+    constexpr float kMargin = 2;
+    const float limit = 1 << 24;
+    const auto whole = [limit](float v) { return static_cast<int>(std::clamp(v, -limit, limit)); };
+    const int left = whole(std::floor(x0 - kMargin)), top = whole(std::floor(y0 - kMargin));
+    note.bounds = {left, top, whole(std::ceil(x1 + kMargin)) - left, whole(std::ceil(y1 + kMargin)) - top};
+  }
+  note.hash = h;
+  notes_.draws.push_back(note);
+}
+
+bool GeometryBatch::SameDraw(const Note& a, const Notes& inA, const Note& b, const Notes& inB) {
+  if (a.hash != b.hash || a.kind != b.kind || a.serial != b.serial || a.count != b.count ||
+      a.space.scale != b.space.scale || a.space.screenHeight != b.space.screenHeight || !(a.tint == b.tint))
+    return false;
+  if (a.kind == Note::Kind::Copy) {
+    const RectangleCopy &x = a.copy, &y = b.copy;
+    return SameRect(x.source, y.source) && x.left == y.left && x.top == y.top && SameRect(x.core, y.core) &&
+           Packed(x.tint) == Packed(y.tint);
+  }
+  for (std::uint32_t i = 0; i < a.count; ++i) {
+    const Vec2 p = inA.points[a.first + i], q = inB.points[b.first + i];
+    const Vec2 u = inA.uvs[a.first + i], v = inB.uvs[b.first + i];
+    if (p.x != q.x || p.y != q.y || u.x != v.x || u.y != v.y) return false;
+  }
+  return true;
+}
+
+void GeometryBatch::Match() {
+  // Draws of this frame are matched, in order, with equal draws of the last frame; a
+  // pixel that only matched draws cover was drawn by the same draws in the same order,
+  // so it keeps its colour. A draw left unmatched is new, changed, gone, or moved in the
+  // order.
+  const std::vector<Note>& last = last_.draws;
+  matched_.assign(notes_.draws.size(), -1);
+  byHash_.clear();
+  std::size_t next = 0;  // the last frame's draws before this one can no longer match
+  for (std::size_t i = 0; i < notes_.draws.size(); ++i) {
+    const Note& note = notes_.draws[i];
+    std::optional<std::size_t> found;
+    if (next < last.size() && SameDraw(last[next], last_, note, notes_)) {
+      found = next;
+    } else {
+      if (byHash_.empty() && !last.empty()) {
+        for (std::size_t j = 0; j < last.size(); ++j) byHash_.emplace_back(last[j].hash, j);
+        std::sort(byHash_.begin(), byHash_.end());
+      }
+      auto it = std::lower_bound(byHash_.begin(), byHash_.end(), std::pair{note.hash, next});
+      for (; it != byHash_.end() && it->first == note.hash; ++it)
+        if (SameDraw(last[it->second], last_, note, notes_)) {
+          found = it->second;
+          break;
+        }
+    }
+    if (found) {
+      matched_[i] = static_cast<std::int32_t>(*found);
+      next = *found + 1;
+    }
+  }
+}
+
+void GeometryBatch::Replay(const Note& note) {
+  space_ = note.space;
+  const Vec2* points = notes_.points.data() + note.first;
+  const Vec2* uvs = notes_.uvs.data() + note.first;
+  switch (note.kind) {
+    case Note::Kind::Copy:
+      CopyRectangle(note.copy);
+      break;
+    case Note::Kind::Quad: {
+      const Vec2 corners[4] = {points[0], points[1], points[2], points[3]};
+      const Vec2 texels[4] = {uvs[0], uvs[1], uvs[2], uvs[3]};
+      QuadNow(note.texture, corners, texels, note.tint, note.picture, false);
+      break;
+    }
+    case Note::Kind::Triangle: {
+      Use(note.texture);
+      const SDL_Color color = ToSdlColor(note.tint);
+      for (int i = 0; i < 3; ++i) Add(points[i], uvs[i], color);
+      break;
+    }
+    case Note::Kind::Triangles:
+      TrianglesNow(points, note.count, note.tint);
+      break;
+  }
+}
+
+void GeometryBatch::BeginFrame(SDL_Color background) {
+  background_ = background;
+  notes_.Clear();
+  // Only a window keeps what was drawn on it.
+  noting_ = pictures_ && !SDL_GetRenderTarget(renderer_) && SDL_RenderGetWindow(renderer_);
+  if (noting_) return;
+  whole_ = true;
+  SDL_SetRenderDrawColor(renderer_, background.r, background.g, background.b, background.a);
+  SDL_RenderClear(renderer_);
+}
+
+void GeometryBatch::CopyPixels(const SDL_Surface* from, SDL_Surface* to, const SDL_Rect& rect) {
+  const auto* source = static_cast<const std::uint8_t*>(from->pixels);
+  auto* target = static_cast<std::uint8_t*>(to->pixels);
+  const std::size_t bytes = static_cast<std::size_t>(rect.w) * 4;
+  for (int y = rect.y; y < rect.y + rect.h; ++y)
+    std::memcpy(target + y * to->pitch + rect.x * 4, source + y * from->pitch + rect.x * 4, bytes);
+}
+
+void GeometryBatch::EndFrame() {
+  if (!noting_) {
+    Flush();
+    return;
+  }
+  noting_ = false;
+  int width = 0, height = 0;
+  SDL_GetRendererOutputSize(renderer_, &width, &height);
+  SDL_Surface* window = WindowSurface();
+  bool fresh = whole_ || window != lastSurface_ || width != lastWidth_ || height != lastHeight_ ||
+               Packed(background_) != lastBackground_;
+  whole_ = false;
+  lastSurface_ = window;
+  lastWidth_ = width;
+  lastHeight_ = height;
+  lastBackground_ = Packed(background_);
+  // The backdrop: a copy of the window as it was part way through its draws.
+  const bool backdrop = window && window->w == width && window->h == height && window->format->BytesPerPixel == 4;
+  if (backdrop && (!backdrop_ || backdrop_->w != width || backdrop_->h != height ||
+                   backdrop_->format->format != window->format->format)) {
+    backdrop_.reset(SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, window->format->format));
+    fresh = true;
+  }
+  if (fresh)
+    matched_.clear();
+  else
+    Match();
+  bounds_.clear();
+  for (const Note& note : notes_.draws) bounds_.push_back(note.bounds);
+
+  const auto& runs = tiles_.Plan(width, height, bounds_, matched_, fresh, backdrop && backdrop_);
+  for (const FrameTiles::Run& run : runs) {
+    clipping_ = true;
+    clip_ = run.rect;
+    SDL_RenderSetClipRect(renderer_, &run.rect);
+    if (run.from > 0) {
+      CopyPixels(backdrop_.get(), WindowSurface(), run.rect);
+    } else {
+      SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+      SDL_SetRenderDrawColor(renderer_, background_.r, background_.g, background_.b, background_.a);
+      SDL_RenderFillRect(renderer_, &run.rect);
+      SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+    }
+    for (std::uint32_t k = run.from; k < run.count; ++k) {
+      if (k == run.keep && run.keep > run.from) CopyPixels(WindowSurface(), backdrop_.get(), run.rect);
+      Replay(notes_.draws[run.draws[k]]);
+    }
+    if (run.keep == run.count && run.keep > run.from) CopyPixels(WindowSurface(), backdrop_.get(), run.rect);
+    Flush();
+  }
+  redrawnPixels_ = tiles_.Redrawn();
+  clipping_ = false;
+  SDL_RenderSetClipRect(renderer_, nullptr);
+  std::swap(notes_, last_);
+  notes_.Clear();
 }
 
 }  // namespace Engine::Sdl

@@ -12,13 +12,24 @@
 // for a texture made at its drawn size (text lines, shapes), the texture itself. A copy
 // without scaling, tint or turn is the renderer's fastest way to draw, and one of an
 // opaque picture needs no blending.
+//
+// The software renderer draws onto the window's surface, which keeps the last frame. So
+// there a frame is noted first (what each draw would lay where) and compared with the
+// frame before; only the tiles where the two differ are cleared and drawn again, each
+// draw cut to them (FrameTiles). What a draw depends on is all in its note: the
+// texture (by a number no later texture shares), the copy it would use, its corners,
+// texture coordinates and colour.
 #pragma once
 
 #include <SDL.h>
 
+#include <cstdint>
+#include <optional>
 #include <vector>
 
+#include "engine/backend/sdl/FrameTiles.h"
 #include "engine/backend/sdl/ScaledPictureCache.h"
+#include "engine/backend/sdl/SdlHandles.h"
 #include "engine/backend/sdl/WindowBlend.h"
 #include "engine/core/Math.h"
 
@@ -68,10 +79,68 @@ class GeometryBatch {
   // Sends what is gathered. Call before drawing anything that bypasses the batch.
   void Flush();
 
+  // A frame on `background`. On the software renderer's window, draws between the two
+  // calls are noted, and EndFrame clears and draws again only the parts of the window
+  // where the notes differ from the last frame's: elsewhere the window keeps its pixels.
+  // Anywhere else BeginFrame clears and draws go out as they come.
+  void BeginFrame(SDL_Color background);
+  void EndFrame();
+  // The next frame is drawn whole (the window's pixels were changed by another hand).
+  void RedrawWhole() { whole_ = true; }
+  // The pixels drawn again in the last frame ended with EndFrame.
+  long long RedrawnPixels() const { return redrawnPixels_; }
+
   // Draw calls sent since the batch was made (for benchmarks).
   int DrawCalls() const { return drawCalls_; }
 
  private:
+  // Where and how an upright rectangle of a picture is copied onto the screen.
+  struct RectangleCopy {
+    SDL_Texture* texture = nullptr;
+    const SDL_Surface* pixels = nullptr;
+    const WindowBlend::RowRuns* runs = nullptr;
+    SDL_Rect source{};
+    int left = 0, top = 0;
+    SDL_Rect core{};
+    SDL_Color tint{};
+    bool empty = false;  // nothing of the picture shows
+  };
+  // A draw as noted for the frame.
+  struct Note {
+    enum class Kind : std::uint8_t { Copy, Quad, Triangle, Triangles };
+    Kind kind = Kind::Quad;
+    SDL_Texture* texture = nullptr;
+    std::uint64_t serial = 0;  // the texture's (0: none)
+    PictureInfo picture;
+    CanvasSpace space;
+    std::uint32_t first = 0, count = 0;  // its points (and their texture coordinates)
+    Color tint;
+    RectangleCopy copy;
+    SDL_Rect bounds{};  // every pixel it may change
+    std::size_t hash = 0;
+  };
+  struct Notes {
+    std::vector<Note> draws;
+    std::vector<Vec2> points, uvs;
+    void Clear() {
+      draws.clear();
+      points.clear();
+      uvs.clear();
+    }
+  };
+  static Note Noted(Note::Kind kind, SDL_Texture* texture, Color tint);
+  void NoteDraw(Note note, const Vec2* points, const Vec2* uvs, std::uint32_t count);
+  static bool SameDraw(const Note& a, const Notes& inA, const Note& b, const Notes& inB);
+  // Which of the last frame's draws each of this frame's is the same as (matched_).
+  void Match();
+  void Replay(const Note& note);
+  // A rectangle of one surface onto the same place of another of the same format.
+  static void CopyPixels(const SDL_Surface* from, SDL_Surface* to, const SDL_Rect& rect);
+  static std::uint64_t Serial(SDL_Texture* texture);
+
+  void QuadNow(SDL_Texture* texture, const Vec2 (&corners)[4], const Vec2 (&uvs)[4], Color tint,
+               const PictureInfo& picture, bool copies);
+  void TrianglesNow(const Vec2* points, std::size_t count, Color tint);
   void Use(SDL_Texture* texture);
   void Add(Vec2 p, Vec2 uv, SDL_Color color);
   // The software renderer's see-through fills are blended straight onto the window's
@@ -83,8 +152,10 @@ class GeometryBatch {
   // A turned or mirrored picture whose pixels are at hand, laid onto the window.
   bool BlendParallelogram(const SDL_Surface* pixels, const Vec2 (&corners)[4], const Vec2 (&uvs)[4], Color tint);
   bool DrawUpright(SDL_Texture* texture, const Vec2 (&corners)[4], const Vec2 (&uvs)[4], Color tint);
-  bool CopyRectangle(SDL_Texture* texture, const PictureInfo& picture, const Vec2 (&corners)[4], const Vec2 (&uvs)[4],
-                     Color tint);
+  // How a textured quad is drawn as a copy of a picture; none when it is not one.
+  std::optional<RectangleCopy> PlanRectangle(SDL_Texture* texture, const PictureInfo& picture, const Vec2 (&corners)[4],
+                                             const Vec2 (&uvs)[4], Color tint);
+  void CopyRectangle(const RectangleCopy& copy);
   void CopyUpright(SDL_Texture* texture, const SDL_Surface* pixels, const WindowBlend::RowRuns* runs,
                    const SDL_Rect& source, int left, int top, const SDL_Rect& core, SDL_Color tint);
 
@@ -95,6 +166,23 @@ class GeometryBatch {
   std::vector<SDL_Vertex> vertices_;
   std::vector<SDL_FPoint> pixels_;
   int drawCalls_ = 0;
+
+  bool noting_ = false;
+  SDL_Color background_{};
+  Notes notes_, last_;  // this frame's and the last one's
+  bool whole_ = true;
+  const SDL_Surface* lastSurface_ = nullptr;
+  int lastWidth_ = 0, lastHeight_ = 0;
+  std::uint32_t lastBackground_ = 0;
+  bool clipping_ = false;  // drawing again a damaged part, cut to `clip_`
+  SDL_Rect clip_{};
+  long long redrawnPixels_ = 0;
+
+  std::vector<std::int32_t> matched_;                        // of this frame's draws
+  std::vector<std::pair<std::size_t, std::size_t>> byHash_;  // (hash, index) of the last frame's
+  std::vector<SDL_Rect> bounds_;
+  FrameTiles tiles_;
+  SurfaceHandle backdrop_;  // the window as the first draws of each tile leave it
 };
 
 SDL_Color ToSdlColor(Color c);

@@ -3,14 +3,13 @@
 // least recently drawn when the whole grows past its budget of bytes, so an animation
 // that makes a new one every frame cannot fill the memory. Only what is asked for in
 // two frames in a row is kept at all: what changes every frame (a fade, a growing
-// part) is made for its frame alone.
+// part) is left to be drawn as it comes.
 #pragma once
 
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <iterator>
-#include <memory>
 #include <unordered_map>
 #include <unordered_set>
 #include <utility>
@@ -52,12 +51,6 @@ class RecentTextures {
     return askedBefore_.contains(key);
   }
 
-  // Keeps an entry until the end of this frame only.
-  Entry& InsertForThisFrame(Entry entry) {
-    transient_.push_back(std::make_unique<Entry>(std::move(entry)));
-    return *transient_.back();
-  }
-
   Entry& Insert(const Key& key, Entry entry) {
     entry.lastUsed = frame_;
     if (auto old = entries_.find(key); old != entries_.end()) Erase(old);
@@ -68,7 +61,6 @@ class RecentTextures {
   // Once per frame, after drawing: lets go of what is old or over the budget. What was
   // drawn in this frame is kept whatever the budget.
   void EndFrame() {
-    transient_.clear();
     std::swap(asked_, askedBefore_);
     asked_.clear();
     for (auto it = entries_.begin(); it != entries_.end();)
@@ -106,7 +98,6 @@ class RecentTextures {
   }
 
   Map entries_;
-  std::vector<std::unique_ptr<Entry>> transient_;
   std::unordered_set<Key, Hash> asked_, askedBefore_;
   std::size_t budget_;
   std::uint64_t keepFrames_;

@@ -28,8 +28,7 @@ void SceneSnapshot::SavePng(const std::string& file) {
   struct DefaultMeasurerAfter {
     ~DefaultMeasurerAfter() { TextMeasurer::Use(nullptr); }
   } restore;
-  window.Clear(Color::Black());
-  canvases.DrawAll(window.PixelWidth(), window.PixelHeight());
+  canvases.DrawAll(window.PixelWidth(), window.PixelHeight(), Color::Black());
   Screenshot::SavePng(window.Renderer(), file);
 }
 

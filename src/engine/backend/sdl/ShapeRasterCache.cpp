@@ -67,6 +67,9 @@ const ShapeRasterCache::Raster* ShapeRasterCache::Get(const Attachment& attachme
   // A part that keeps turning would be drawn anew every frame: it is copied turned from
   // the upright texture instead, until it holds still.
   if (turnSteps != 0 && !entries_.Steady(key)) return Get(attachment, scaleX, scaleY, 0, fill, outline, layers, mesh);
+  // A shape that changes every frame (it grows, say) is drawn as it comes, as triangles:
+  // filling it into a texture first would cost that and the copy.
+  if (turnSteps == 0 && !entries_.Steady(key)) return nullptr;
   Entries::Entry made;
   const float sx = std::exp2(static_cast<float>(stepsX) / kScaleSteps);
   const float sy = std::copysign(std::exp2(static_cast<float>(stepsY) / kScaleSteps), scaleY);
@@ -75,8 +78,7 @@ const ShapeRasterCache::Raster* ShapeRasterCache::Get(const Attachment& attachme
   if (!Draw(sx, sy, static_cast<float>(std::cos(angle)), static_cast<float>(std::sin(angle)), fill, outline, layers,
             mesh, made))
     made = {};
-  auto& entry =
-      entries_.Steady(key) ? entries_.Insert(key, std::move(made)) : entries_.InsertForThisFrame(std::move(made));
+  auto& entry = entries_.Insert(key, std::move(made));
   entry.extra.runs = &entry.runs;  // where the entry stays
   return entry.texture ? &entry.extra : nullptr;
 }

@@ -165,8 +165,7 @@ void WebApp::HandleEvents() {
 }
 
 void WebApp::DrawFrame() {
-  window_->Clear(Color::Black());
-  canvases_->DrawAll(window_->PixelWidth(), window_->PixelHeight());
+  canvases_->DrawAll(window_->PixelWidth(), window_->PixelHeight(), Color::Black());
   window_->Present();
 }
 

@@ -221,8 +221,60 @@ TEST_P(SoftwareDrawingTest, FastDrawingShowsWhatPlainDrawingShows) {
   EXPECT_GT(compared, kColumns * kRows * 3 / 4) << scene;
 }
 
+// The software renderer draws a frame again only where it changed since the last one
+// (the rest of the window keeps its pixels), and from a backdrop of what lies under the
+// change. Frame after frame, what it leaves on the window must be what drawing the whole
+// frame shows, to the pixel: a second drawing, made whole every frame with caches of its
+// own asked for the same things, draws each frame over the first one's and the two are
+// compared.
+class FrameByFrameDrawingTest : public SoftwareDrawingTest {};
+
+TEST_P(FrameByFrameDrawingTest, AFrameDrawnWhereItChangedIsTheWholeFrame) {
+  constexpr int kW = 640, kH = 360, kFrames = 90;
+  TestSupport::TempDir dir;
+  WriteRoundPicture(dir / "pictures/round.png");
+  const std::string scene = GetParam();
+  Engine::Sdl::DesktopApp app(DesktopTest::OffscreenOptions(kW, kH));
+  auto roots = Engine::Resources::Roots();
+  roots.push_back(dir.Path());
+  Engine::Resources::SetRoots(roots);
+  SDL_Renderer* renderer = app.GetWindow().Renderer();
+  Engine::Sdl::TextureCache textures(renderer, SpriteFile, /*keepPixels=*/true);
+  Engine::Sdl::CanvasRenderer whole(renderer, textures, app.Fonts(), /*software=*/true);
+  app.Start(scene);
+  long long redrawn = 0;
+  int mismatches = 0;
+  std::ostringstream where;
+  for (int frame = 0; frame < kFrames && mismatches < 3; ++frame) {
+    app.StepBy(Engine::kTicksPerSecond / 60);
+    if (frame > 0) redrawn += app.Canvases().LastFrame().redrawnPixels;
+    const Engine::Sdl::SurfaceHandle drawn = Engine::Sdl::Screenshot::Read(renderer);
+    whole.RedrawWhole();
+    whole.DrawAll(kW, kH);
+    const Engine::Sdl::SurfaceHandle full = Engine::Sdl::Screenshot::Read(renderer);
+    int differing = 0;
+    for (int y = 0; y < kH; ++y)
+      for (int x = 0; x < kW; ++x) {
+        const Rgb a = PixelAt(drawn.get(), x, y), b = PixelAt(full.get(), x, y);
+        if (a.r == b.r && a.g == b.g && a.b == b.b) continue;
+        if (differing++ == 0)
+          where << " frame " << frame << " (" << x << ", " << y << "): " << a << " kept, " << b << " whole;";
+      }
+    if (differing > 0) {
+      ++mismatches;
+      where << " " << differing << " pixels differ;";
+    }
+  }
+  EXPECT_EQ(mismatches, 0) << scene << ":" << where.str();
+  // The frames after the first were drawn in part.
+  EXPECT_LT(redrawn, static_cast<long long>(kFrames - 1) * kW * kH) << scene;
+}
+
 INSTANTIATE_TEST_SUITE_P(Scenes, SoftwareDrawingTest,
                          ::testing::Values("PicturesScene", "Gallery", "PopupDemo", "ControllerDemo", "FreeMode",
                                            "SequenceMode"));
+INSTANTIATE_TEST_SUITE_P(Scenes, FrameByFrameDrawingTest,
+                         ::testing::Values("PicturesScene", "Gallery", "PopupDemo", "ControllerDemo", "FreeMode",
+                                           "SequenceMode", "SplashScene", "PuzzleLevelMenu", "PuzzleSceneSmall"));
 
 }  // namespace
