@@ -1,12 +1,13 @@
 // tarnvale-screens: the picture book of the app's screens. Every state of every scene
 // (see src/app/screens/ScreenCases.cpp) is run headless and drawn as the desktop app
 // draws it: at each screen shape in English, and at 16:9 in every language; then all
-// of them on one contact sheet.
+// of them on one contact sheet, and each state's on a sheet of its own.
 //
 //   tarnvale-screens [--only NAME] FOLDER
 //
 // Writes FOLDER/<state>_<shape>_<language>.png (shapes as 4x3, 16x10, 16x9, 19_5x9,
-// 20x9) and FOLDER/contact-sheet.png. --only draws one state (its contact sheet too).
+// 20x9), FOLDER/contact-sheet.png (every state) and FOLDER/sheets/<state>.png (one
+// state, small enough to look over at once). --only draws one state (its sheets too).
 // Exit codes: 0 done, 1 a state could not be reached or a picture not written, 2 a bad
 // argument. Messages go to standard error.
 #include <filesystem>
@@ -46,7 +47,8 @@ int Usage(const std::string& problem) {
 int Run(const std::vector<std::string>& args) {
   if (args.size() == 1 && (args[0] == "--help" || args[0] == "-h")) {
     std::cout << kUsage << "Draws every state of every scene at every screen shape in English and at 16:9 in\n"
-              << "every language into FOLDER, and a contact sheet of them (FOLDER/contact-sheet.png).\nStates:";
+              << "every language into FOLDER, a contact sheet of them (FOLDER/contact-sheet.png) and one\n"
+              << "sheet per state (FOLDER/sheets/<state>.png).\nStates:";
     for (const ScreenCase& c : ScreenCases()) std::cout << " " << c.name;
     std::cout << "\n";
     return std::cout.flush() ? 0 : FAILED;
@@ -75,9 +77,12 @@ int Run(const std::vector<std::string>& args) {
   // read: its shapes in English, then the other languages four by four.
   constexpr std::size_t kLanguagesPerLine = 4;
   std::vector<SheetRow> sheet;
+  const fs::path sheets = folder / "sheets";
+  fs::create_directories(sheets, error);
   for (const ScreenCase& screenCase : ScreenCases()) {
     if (!only.empty() && screenCase.name != only) continue;
     std::size_t drawn = 0;
+    const std::size_t firstRow = sheet.size();
     const auto draw = [&](SheetRow& row, const ScreenShape& shape, const std::string& language) {
       const fs::path file = folder / (screenCase.name + "_" + FileShape(shape) + "_" + language + ".png");
       RunScreenCase(screenCase, shape, language, [&file] { Engine::Sdl::SceneSnapshot::SavePng(file.string()); });
@@ -93,6 +98,8 @@ int Run(const std::vector<std::string>& args) {
         sheet.push_back({screenCase.name + ": every language", {}});
       draw(sheet.back(), REFERENCE_SHAPE, language);
     }
+    ContactSheet::Save({sheet.begin() + static_cast<std::ptrdiff_t>(firstRow), sheet.end()},
+                       (sheets / (screenCase.name + ".png")).string());
     std::cout << screenCase.name << ": " << drawn << " pictures\n";
   }
   const fs::path contact = folder / "contact-sheet.png";
