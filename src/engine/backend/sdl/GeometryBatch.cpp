@@ -187,7 +187,16 @@ std::optional<GeometryBatch::RectangleCopy> GeometryBatch::PlanRectangle(SDL_Tex
   if (SDL_Surface* pixels = picture.pixels) {
     const int fw = WholePixels(fullWidth), fh = WholePixels(fullHeight);
     if (fw != w || fh != h || !plain) {
-      const auto copy = pictures_->Get(pixels, fw, fh, color);
+      auto copy = pictures_->Get(pixels, fw, fh, color);
+      baked = copy.has_value();
+      // A colour that changes every frame (a fade, a glow) is not baked into a copy: the
+      // copy in white is tinted as it is laid on, or the picture itself at its own size.
+      if (!copy && !plain) {
+        if (fw != w || fh != h)
+          copy = pictures_->Get(pixels, fw, fh, SDL_Color{255, 255, 255, 255});
+        else
+          copy = ScaledPictureCache::Picture{texture, pixels, picture.runs, w, h, picture.core};
+      }
       if (!copy) return std::nullopt;
       drawn = copy->texture;
       drawnPixels = copy->pixels;
@@ -195,7 +204,6 @@ std::optional<GeometryBatch::RectangleCopy> GeometryBatch::PlanRectangle(SDL_Tex
       w = copy->width;
       h = copy->height;
       core = copy->core;
-      baked = true;
     }
   } else if (std::fabs(fullWidth - static_cast<float>(w)) > 0.75f ||
              std::fabs(fullHeight - static_cast<float>(h)) > 0.75f) {

@@ -23,6 +23,24 @@ std::uint32_t Packed(SDL_Color c) {
 
 }  // namespace
 
+float ShapeRasterCache::Reach(const Attachment& a) {
+  float reach = 0;
+  if (a.type == AttachmentType::Polygon) {
+    for (Vec2 p : a.points) reach = std::max(reach, p.Length());
+  } else {
+    reach = 0.5f * std::hypot(a.width, a.height);
+  }
+  return reach + std::hypot(a.x, a.y) + std::max(0.0f, a.outlineWidth);
+}
+
+int ShapeRasterCache::ScaleSteps(float reachPixels) {
+  // A step of scale moves a point `reachPixels` from the origin by reachPixels * ln 2 /
+  // steps; a third of a pixel at most.
+  int steps = 16;
+  while (steps < kScaleSteps && static_cast<float>(steps) < 3 * 0.6931472f * reachPixels) steps *= 2;
+  return steps;
+}
+
 void ShapeRasterCache::LayOver(const SDL_Surface* top, SDL_Surface* bottom) {
   for (int y = 0; y < bottom->h && y < top->h; ++y) {
     const auto* up =
@@ -57,12 +75,14 @@ const ShapeRasterCache::Raster* ShapeRasterCache::Get(const Attachment& attachme
   if (!(scaleX > 0) || !std::isfinite(scaleX) || !std::isfinite(scaleY) || std::fabs(scaleY) <= 0 ||
       !std::isfinite(turn))
     return nullptr;
-  const int stepsX = static_cast<int>(std::lround(std::log2(scaleX) * kScaleSteps));
-  const int stepsY = static_cast<int>(std::lround(std::log2(std::fabs(scaleY)) * kScaleSteps));
+  const int perDoubling = ScaleSteps(Reach(attachment) * std::max(scaleX, std::fabs(scaleY)));
+  const float steps = static_cast<float>(perDoubling);
+  const int stepsX = static_cast<int>(std::lround(std::log2(scaleX) * steps));
+  const int stepsY = static_cast<int>(std::lround(std::log2(std::fabs(scaleY)) * steps));
   constexpr double kTau = 6.283185307179586;
   int turnSteps = static_cast<int>(std::lround(turn / kTau * kTurnSteps)) % kTurnSteps;
   if (turnSteps < 0) turnSteps += kTurnSteps;
-  const Key key{&attachment, stepsX, stepsY, turnSteps, scaleY < 0, layers, Packed(fill), Packed(outline)};
+  const Key key{&attachment, perDoubling, stepsX, stepsY, turnSteps, scaleY < 0, layers, Packed(fill), Packed(outline)};
   if (auto* found = entries_.Find(key)) return found->texture ? &found->extra : nullptr;
   // A part that keeps turning would be drawn anew every frame: it is copied turned from
   // the upright texture instead, until it holds still.
@@ -71,8 +91,8 @@ const ShapeRasterCache::Raster* ShapeRasterCache::Get(const Attachment& attachme
   // filling it into a texture first would cost that and the copy.
   if (turnSteps == 0 && !entries_.Steady(key)) return nullptr;
   Entries::Entry made;
-  const float sx = std::exp2(static_cast<float>(stepsX) / kScaleSteps);
-  const float sy = std::copysign(std::exp2(static_cast<float>(stepsY) / kScaleSteps), scaleY);
+  const float sx = std::exp2(static_cast<float>(stepsX) / steps);
+  const float sy = std::copysign(std::exp2(static_cast<float>(stepsY) / steps), scaleY);
   // A shape that cannot be drawn is remembered as such, so it is not tried every frame.
   const double angle = kTau * turnSteps / kTurnSteps;
   if (!Draw(sx, sy, static_cast<float>(std::cos(angle)), static_cast<float>(std::sin(angle)), fill, outline, layers,

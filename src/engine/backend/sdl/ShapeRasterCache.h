@@ -57,9 +57,15 @@ class ShapeRasterCache {
   // see-through layers that are blended one after the other show over anything.
   static void LayOver(const SDL_Surface* top, SDL_Surface* bottom);
 
-  // Steps of scale per doubling: a shape 2,000 pixels wide is drawn within a third of a
-  // pixel of its size.
-  static constexpr float kScaleSteps = 4096;
+  // Steps of scale per doubling, at most: a shape reaching 2,000 pixels from its origin
+  // is drawn within a third of a pixel of its size. A smaller shape takes fewer (a power
+  // of two, for a third of a pixel too), so one that pulses comes back to the same
+  // steps, and the textures it was drawn in, at every beat.
+  static constexpr int kScaleSteps = 4096;
+  // How far from its origin (in its own units) any part of a shape reaches, outline and all.
+  static float Reach(const Attachment& attachment);
+  // The steps of scale per doubling for a shape reaching this many pixels.
+  static int ScaleSteps(float reachPixels);
   // Steps of a turn: a shape 2,000 pixels wide is drawn within a third of a pixel of its
   // place at its edge; the copy is then turned by what is left, far below a pixel.
   static constexpr int kTurnSteps = 1 << 15;
@@ -67,7 +73,8 @@ class ShapeRasterCache {
  private:
   struct Key {
     const Attachment* attachment;
-    int stepsX, stepsY;  // log2 of the scales, in kScaleSteps per doubling
+    int perDoubling;     // steps of scale
+    int stepsX, stepsY;  // log2 of the scales, in perDoubling steps per doubling
     int turnSteps;       // in kTurnSteps per turn
     bool mirrored;
     Layers layers;
@@ -77,6 +84,7 @@ class ShapeRasterCache {
   struct KeyHash {
     std::size_t operator()(const Key& k) const {
       std::size_t h = std::hash<const void*>{}(k.attachment);
+      h = HashCombine(h, static_cast<std::size_t>(k.perDoubling));
       h = HashCombine(h, static_cast<std::size_t>(k.stepsX));
       h = HashCombine(h, static_cast<std::size_t>(k.turnSteps));
       h = HashCombine(

@@ -66,6 +66,13 @@ WIDE_VECTORS void BlendColourRun(std::uint32_t* out, int count, SDL_Color c) {
   }
 }
 
+// The smallest whole number at or above v (v within the range of an int), without the
+// library call std::ceil is on processors without rounding instructions.
+inline int Ceil(float v) {
+  const int whole = static_cast<int>(v);
+  return whole + (static_cast<float>(whole) < v ? 1 : 0);
+}
+
 inline std::uint32_t* Row(SDL_Surface* s, int y) {
   return reinterpret_cast<std::uint32_t*>(static_cast<std::uint8_t*>(s->pixels) + y * s->pitch);
 }
@@ -168,25 +175,31 @@ void WindowBlend::FillTriangles(SDL_Surface* target, const std::vector<SDL_FPoin
   if (blend && color.a == 0) return;
   const bool replace = !blend || color.a == 255;
   for (std::size_t i = 0; i + 2 < points.size(); i += 3) {
-    const SDL_FPoint* p = &points[i];
-    const float top = std::min({p[0].y, p[1].y, p[2].y}), bottom = std::max({p[0].y, p[1].y, p[2].y});
+    // The corners from the top down; the long side runs from the first to the last, the
+    // two short ones meet at the middle corner.
+    SDL_FPoint a = points[i], b = points[i + 1], c = points[i + 2];
+    if (b.y < a.y) std::swap(a, b);
+    if (c.y < b.y) std::swap(b, c);
+    if (b.y < a.y) std::swap(a, b);
+    if (!(c.y > a.y)) continue;
     // Rows whose centres are within [top, bottom).
-    const int firstRow = std::max(clip.y, static_cast<int>(std::ceil(top - 0.5f)));
-    const int lastRow = std::min(clip.y + clip.h, static_cast<int>(std::ceil(bottom - 0.5f)));
+    const int firstRow = std::max(clip.y, static_cast<int>(std::ceil(a.y - 0.5f)));
+    const int lastRow = std::min(clip.y + clip.h, static_cast<int>(std::ceil(c.y - 0.5f)));
+    if (firstRow >= lastRow) continue;
+    const float longSlope = (c.x - a.x) / (c.y - a.y);
+    const float upperSlope = b.y > a.y ? (b.x - a.x) / (b.y - a.y) : 0.0f;
+    const float lowerSlope = c.y > b.y ? (c.x - b.x) / (c.y - b.y) : 0.0f;
     for (int row = firstRow; row < lastRow; ++row) {
       const float cy = static_cast<float>(row) + 0.5f;
-      float from = std::numeric_limits<float>::max(), to = std::numeric_limits<float>::lowest();
-      for (int e = 0; e < 3; ++e) {
-        const SDL_FPoint a = p[e], b = p[(e + 1) % 3];
-        if (a.y == b.y || cy < std::min(a.y, b.y) || cy >= std::max(a.y, b.y)) continue;
-        const float x = a.x + (cy - a.y) * (b.x - a.x) / (b.y - a.y);
-        from = std::min(from, x);
-        to = std::max(to, x);
-      }
+      // A centre on the middle corner's height belongs to the lower short side.
+      const float x0 = a.x + (cy - a.y) * longSlope;
+      const float x1 = cy < b.y ? a.x + (cy - a.y) * upperSlope : b.x + (cy - b.y) * lowerSlope;
+      const float from = std::min(x0, x1), to = std::max(x0, x1);
       if (!(to > from)) continue;
       // Columns whose centres are within [from, to).
-      const int first = std::max(clip.x, static_cast<int>(std::ceil(from - 0.5f)));
-      const int last = std::min(clip.x + clip.w, static_cast<int>(std::ceil(to - 0.5f)));
+      const float left = static_cast<float>(clip.x), right = static_cast<float>(clip.x + clip.w);
+      const int first = Ceil(std::clamp(from - 0.5f, left, right));
+      const int last = Ceil(std::clamp(to - 0.5f, left, right));
       if (last <= first) continue;
       std::uint32_t* out = Row(target, row);
       if (replace)
