@@ -66,6 +66,23 @@ WIDE_VECTORS void BlendColourRun(std::uint32_t* out, int count, SDL_Color c) {
   }
 }
 
+// Texels along a row of a turned picture: the nth at (u + n du, v + n dv), in 1/65536ths
+// of a texel, held within the part drawn. Without branches, for vector instructions.
+struct Steps {
+  int u, v, du, dv;
+};
+struct Bounds {
+  int uMin, uMax, vMin, vMax;
+};
+WIDE_VECTORS void Gather(std::uint32_t* out, int count, const std::uint32_t* pixels, int stride, Steps at,
+                         Bounds within) {
+  for (int i = 0; i < count; ++i) {
+    const int tu = std::clamp((at.u + i * at.du) >> 16, within.uMin, within.uMax);
+    const int tv = std::clamp((at.v + i * at.dv) >> 16, within.vMin, within.vMax);
+    out[i] = pixels[tv * stride + tu];
+  }
+}
+
 // The smallest whole number at or above v (v within the range of an int), without the
 // library call std::ceil is on processors without rounding instructions.
 inline int Ceil(float v) {
@@ -254,12 +271,21 @@ void WindowBlend::Parallelogram(SDL_Surface* target, const SDL_Surface* source, 
     // The row's texels are gathered first, then blended in one run.
     thread_local std::vector<std::uint32_t> texels;
     texels.resize(static_cast<std::size_t>(last - first));
-    for (std::uint32_t& texel : texels) {
-      const int tu = std::clamp(static_cast<int>(u >> 16), uMin, uMax);
-      const int tv = std::clamp(static_cast<int>(v >> 16), vMin, vMax);
-      texel = Row(source, tv)[tu];
-      u += du;
-      v += dv;
+    const std::int64_t span = static_cast<std::int64_t>(last - first);
+    constexpr std::int64_t kLimit = std::int64_t{1} << 30;
+    if (std::abs(u) < kLimit && std::abs(v) < kLimit && std::abs(du * span) < kLimit && std::abs(dv * span) < kLimit &&
+        source->pitch % 4 == 0) {
+      Gather(texels.data(), last - first, static_cast<const std::uint32_t*>(source->pixels), source->pitch / 4,
+             {static_cast<int>(u), static_cast<int>(v), static_cast<int>(du), static_cast<int>(dv)},
+             {uMin, uMax, vMin, vMax});
+    } else {
+      for (std::uint32_t& texel : texels) {
+        const int tu = std::clamp(static_cast<int>(u >> 16), uMin, uMax);
+        const int tv = std::clamp(static_cast<int>(v >> 16), vMin, vMax);
+        texel = Row(source, tv)[tu];
+        u += du;
+        v += dv;
+      }
     }
     if (plain)
       BlendRun(out + first, texels.data(), last - first);
