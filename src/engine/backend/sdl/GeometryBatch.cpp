@@ -365,22 +365,22 @@ void GeometryBatch::NoteDraw(Note note, const Vec2* points, const Vec2* uvs, std
   note.space = space_;
   note.first = static_cast<std::uint32_t>(notes_.points.size());
   note.count = count;
-  std::size_t h = HashCombine(static_cast<std::size_t>(note.kind), note.serial);
+  std::size_t h = HashCombine(static_cast<std::size_t>(note.kind), static_cast<std::size_t>(note.serial));
   h = HashCombine(h, Bits(note.space.scale));
-  h = HashCombine(h, Bits(note.tint.r) ^ Bits(note.tint.g) << 7 ^ Bits(note.tint.b) << 13 ^ Bits(note.tint.a) << 19);
+  for (const float v : {note.tint.r, note.tint.g, note.tint.b, note.tint.a}) h = HashCombine(h, Bits(v));
   if (note.kind == Note::Kind::Copy) {
     const RectangleCopy& c = note.copy;
-    h = HashCombine(h, static_cast<std::size_t>(c.left) << 32 ^ static_cast<std::uint32_t>(c.top));
-    h = HashCombine(h, static_cast<std::size_t>(c.source.x) << 48 ^ static_cast<std::size_t>(c.source.y) << 32 ^
-                           static_cast<std::size_t>(c.source.w) << 16 ^ static_cast<std::size_t>(c.source.h));
+    // One number at a time: a size_t may have only 32 bits (WebAssembly).
+    for (const int v : {c.left, c.top, c.source.x, c.source.y, c.source.w, c.source.h})
+      h = HashCombine(h, static_cast<std::size_t>(v));
     h = HashCombine(h, Packed(c.tint));
   } else {
     float x0 = 0, y0 = 0, x1 = 0, y1 = 0;
     for (std::uint32_t i = 0; i < count; ++i) {
       notes_.points.push_back(points[i]);
       notes_.uvs.push_back(uvs ? uvs[i] : Vec2{});
-      h = HashCombine(h, Bits(points[i].x) << 32 ^ Bits(points[i].y));
-      if (uvs) h = HashCombine(h, Bits(uvs[i].x) << 32 ^ Bits(uvs[i].y));
+      h = HashCombine(HashCombine(h, Bits(points[i].x)), Bits(points[i].y));
+      if (uvs) h = HashCombine(HashCombine(h, Bits(uvs[i].x)), Bits(uvs[i].y));
       const SDL_FPoint p = space_.ToPixels(points[i]);
       x0 = i == 0 ? p.x : std::min(x0, p.x);
       y0 = i == 0 ? p.y : std::min(y0, p.y);
