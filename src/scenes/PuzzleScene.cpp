@@ -23,6 +23,7 @@
 #include "scenes/PuzzlePopupBuilder.h"
 #include "scenes/SceneBasics.h"
 #include "scenes/kit/SceneKit.h"
+#include "shell/AspectRatioAnchorScript.h"
 #include "shell/RectScalerOverThresholdScript.h"
 #include "shell/SceneManager.h"
 #include "shell/SceneObjectName.h"
@@ -43,7 +44,9 @@ namespace Layout {
 // buttons still keep inside the screen.
 constexpr Placement kTopBar{.anchor = Anchor::TOP, .position = {0, -80}, .size = {1920, 160}};
 constexpr Vec2 kTutorialButton{690, 0};
-// The hint's button, between the title and the tutorial button.
+// The hint's button, between the title and the tutorial button. On a screen narrower
+// than 16:9 the top bar has no room for it there, and it goes down to the bottom bar, to
+// the same place from the bar's centre: right of the play button and the wheel.
 constexpr Vec2 kHintButton{545, 0};
 constexpr Vec2 kHintGlowSize{190, 190};
 constexpr Vec2 kHintMarkSize{96, 96};
@@ -148,15 +151,16 @@ GameObject* BuildPlayArea(GameObject* canvas) {
   return area;
 }
 
-// The hint's button on the top bar, and its marks, hidden in the play area until a
-// press puts them on the blocks.
-void BuildHint(GameObject* topBar, GameObject* playArea) {
+// The hint's button on the top bar (on the bottom bar on a narrow screen), and its marks,
+// hidden in the play area until a press puts them on the blocks.
+void BuildHint(GameObject* topBar, GameObject* bottomBar, GameObject* playArea) {
   GameObject* hint = AddRect(topBar, "Hint", Placement::Stretched());
   auto* script = hint->AddComponent<PuzzleMode::HintScript>();
   GameObject* button =
       ControlsBuilder::AddTapArea(hint, PuzzleScene::HINT_BUTTON, Layout::kHintButton,
                                   {ControlsBuilder::BAR_BUTTON_SIZE, ControlsBuilder::BAR_BUTTON_SIZE});
   script->button = button->GetComponent<ClickableObjectScript>();
+  button->AddComponent<AspectRatioAnchorScript>()->alternativeParent = bottomBar;
   script->buttonSkel = AddFigure(button, "HintButtonArt", {.pivot = kCentre}, PuzzleScene::HINT_BUTTON_FIGURE,
                                  {.animation = PuzzleMode::HintScript::LOOP_ANIM});
   GameObject* marks = AddRect(playArea, "HintMarks", Placement::Stretched());
@@ -172,10 +176,10 @@ void BuildHint(GameObject* topBar, GameObject* playArea) {
 void BuildBars(GameObject* canvas, GameObject* playArea) {
   const auto top = ControlsBuilder::BuildTopBar(canvas, Layout::kTopBar, Layout::kTutorialButton, Layout::kRedLight);
   top.holder->AddComponent<PuzzleMode::ThresholdTopMoverScript>();
-  BuildHint(top.holder, playArea);
   BottomUiScript* bottom = ControlsBuilder::BuildBottomBar(canvas, Layout::kBottomBar, PuzzleScene::PLAY_BUTTON);
   bottom->gameObject().AddComponent<PuzzleMode::ThresholdBottomMoverScript>();
   ControlsBuilder::BuildWheel(&bottom->gameObject(), Layout::kWheel);
+  BuildHint(top.holder, &bottom->gameObject(), playArea);
 }
 
 void BuildController() {

@@ -14,6 +14,7 @@
 #include "engine/figure/Figure.h"
 #include "engine/storage/Prefs.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/RectTransform.h"
 #include "modes/puzzle/EndLevelPopupPanelScript.h"
 #include "modes/puzzle/GameInfo.h"
 #include "modes/puzzle/GroundElementScript.h"
@@ -144,6 +145,23 @@ TEST_P(PuzzleShapeTest, TheWonPopupKeepsTheFloors) {
   TestSupport::ExpectButtonsWithinTheFloors({kRepeatPopupButton, kNextButton});
   TestSupport::ExpectTextsWithinTheFloors();
   EXPECT_TRUE(EndLevelPopupPanelScript::Instance()->IsOpen());
+}
+
+// Narrower than 16:9 the top bar has no room for the hint's bulb beside the tutorial
+// button: it sits on the bottom bar instead, as far from the bar's centre as it was
+// from the top bar's. At 16:9 and wider it stays on the top bar.
+TEST_P(PuzzleShapeTest, TheHintBulbLeavesTheTopBarOnNarrowScreens) {
+  const Shape shape = GetParam();
+  OpenReady(3, shape.width, shape.height);
+  RunFrames(static_cast<int>(Tarnvale::PuzzleMode::HintScript::IDLE_SECONDS * 60) + 10);  // the bulb pops in
+  GameObject& bulb = Object(PuzzleScene::HINT_BUTTON);
+  if (shape.width * 9 < shape.height * 16) {
+    EXPECT_EQ(bulb.Parent()->Name(), "BottomBar");
+  } else {
+    EXPECT_EQ(bulb.Parent()->Name(), "Hint") << "the hint's own group";
+    EXPECT_EQ(bulb.Parent()->Parent()->Name(), "TopBar");
+  }
+  EXPECT_EQ(bulb.GetComponent<Engine::RectTransform>()->anchoredPosition, (Engine::Vec2{545, 0}));
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, PuzzleShapeTest,
