@@ -121,7 +121,7 @@ tarnvale_web_tests(tarnvale_app_tests SKIP ${WEB_SKIPPED_APP_TESTS})
 # window loop and command line, fontconfig, the files of its data folder), and the page's
 # own platform.
 set(WEB_SDL_SOURCES
-    AudioDevice BlendFill CanvasRenderer FigureDrawer FrameTiles FontLibrary FrameClock GeometryBatch ImageDrawer ImageFill InputTranslator
+    AudioDevice BlendFill CanvasRenderer DrawWorkers FigureDrawer FrameTiles FontLibrary FrameClock GeometryBatch ImageDrawer ImageFill InputTranslator
     PointerPlan ScaledPictureCache ShapeMesh ShapeRasterCache TextDrawer TextureCache TtfTextMeasurer Window WindowBlend
     SdlSession DesktopOptions)
 list(TRANSFORM WEB_SDL_SOURCES REPLACE "(.+)" "src/engine/backend/sdl/\\1.cpp")

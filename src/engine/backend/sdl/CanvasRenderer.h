@@ -29,6 +29,8 @@ class CanvasRenderer {
   void DrawAll(int screenWidth, int screenHeight, Color background = Color::Black());
   // The next frame is drawn whole: something else has drawn on the window.
   void RedrawWhole() { batch_.RedrawWhole(); }
+  // Whether the software renderer may draw parts of a frame on threads of their own.
+  void UseThreads(bool use) { batch_.UseThreads(use); }
 
   struct Stats {
     int graphics = 0;             // drawn in the last frame

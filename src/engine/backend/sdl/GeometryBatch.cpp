@@ -24,6 +24,18 @@ int WholePixels(float v) { return static_cast<int>(v + 1e-3f); }
 
 }  // namespace
 
+GeometryBatch::GeometryBatch(SDL_Renderer* renderer, ScaledPictureCache* pictures)
+    : renderer_(renderer), pictures_(pictures) {
+  UseThreads(true);
+}
+
+void GeometryBatch::UseThreads(bool use) {
+  // Up to three threads beside the app's: the parts of a frame are small, and a laptop
+  // has other work for its cores.
+  const int count = use && pictures_ ? DrawWorkers::Helpful(3) : 0;
+  workers_ = count > 0 ? std::make_unique<DrawWorkers>(count) : nullptr;
+}
+
 SDL_Color ToSdlColor(Color c) {
   auto byte = [](float v) { return static_cast<Uint8>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f)); };
   return {byte(c.r), byte(c.g), byte(c.b), byte(c.a)};
@@ -81,24 +93,42 @@ SDL_Surface* GeometryBatch::WindowSurface() {
   return surface;
 }
 
-bool GeometryBatch::BlendOntoWindow(const SDL_FRect& target, SDL_Color color) {
-  SDL_Surface* surface = WindowSurface();
-  if (!surface) return false;
-  const SDL_Rect rect{static_cast<int>(target.x), static_cast<int>(target.y), static_cast<int>(target.w),
-                      static_cast<int>(target.h)};
-  return BlendFill::Fill(surface, rect, color);
-}
-
-bool GeometryBatch::DrawUpright(SDL_Texture* texture, const Vec2 (&corners)[4], const Vec2 (&uvs)[4], Color tint) {
+bool GeometryBatch::UprightRect(const CanvasSpace& space, const Vec2 (&corners)[4], const Vec2 (&uvs)[4],
+                                SDL_FRect& target) {
   constexpr float kEpsilon = 1e-3f;
   SDL_FPoint p[4];
-  for (int i = 0; i < 4; ++i) p[i] = space_.ToPixels(corners[i]);
+  for (int i = 0; i < 4; ++i) p[i] = space.ToPixels(corners[i]);
   const bool upright = std::fabs(p[0].y - p[1].y) < kEpsilon && std::fabs(p[2].y - p[3].y) < kEpsilon &&
                        std::fabs(p[0].x - p[3].x) < kEpsilon && std::fabs(p[1].x - p[2].x) < kEpsilon &&
                        p[1].x > p[0].x && p[3].y < p[0].y;
   // The picture must run the same way (no mirror) and be cut on whole texels.
   if (!upright || !Straight(uvs)) return false;
-  const SDL_FRect target{p[3].x, p[3].y, p[1].x - p[0].x, p[0].y - p[3].y};
+  target = {p[3].x, p[3].y, p[1].x - p[0].x, p[0].y - p[3].y};
+  return true;
+}
+
+bool GeometryBatch::ParallelogramCorners(const CanvasSpace& space, const Vec2 (&corners)[4], const Vec2 (&uvs)[4],
+                                         SDL_FPoint (&p)[4]) {
+  if (!Straight(uvs)) return false;
+  for (int i = 0; i < 4; ++i) p[i] = space.ToPixels(corners[i]);
+  // Opposite corners halve the same diagonal.
+  return std::fabs(p[0].x + p[2].x - p[1].x - p[3].x) <= 0.05f && std::fabs(p[0].y + p[2].y - p[1].y - p[3].y) <= 0.05f;
+}
+
+SDL_Rect GeometryBatch::FillRect(const SDL_FRect& target) {
+  return {static_cast<int>(target.x), static_cast<int>(target.y), static_cast<int>(target.w),
+          static_cast<int>(target.h)};
+}
+
+bool GeometryBatch::BlendOntoWindow(const SDL_FRect& target, SDL_Color color) {
+  SDL_Surface* surface = WindowSurface();
+  if (!surface) return false;
+  return BlendFill::Fill(surface, FillRect(target), color);
+}
+
+bool GeometryBatch::DrawUpright(SDL_Texture* texture, const Vec2 (&corners)[4], const Vec2 (&uvs)[4], Color tint) {
+  SDL_FRect target{};
+  if (!UprightRect(space_, corners, uvs, target)) return false;
   const SDL_Color color = ToSdlColor(tint);
   Flush();
   if (!texture && color.a < 255 && BlendOntoWindow(target, color)) {
@@ -237,12 +267,8 @@ void GeometryBatch::CopyRectangle(const RectangleCopy& copy) {
 
 bool GeometryBatch::BlendParallelogram(const SDL_Surface* pixels, const Vec2 (&corners)[4], const Vec2 (&uvs)[4],
                                        Color tint) {
-  if (!pixels || !Straight(uvs)) return false;
   SDL_FPoint p[4];
-  for (int i = 0; i < 4; ++i) p[i] = space_.ToPixels(corners[i]);
-  // Opposite corners halve the same diagonal.
-  if (std::fabs(p[0].x + p[2].x - p[1].x - p[3].x) > 0.05f || std::fabs(p[0].y + p[2].y - p[1].y - p[3].y) > 0.05f)
-    return false;
+  if (!pixels || !ParallelogramCorners(space_, corners, uvs, p)) return false;
   SDL_Surface* window = WindowSurface();
   if (!window || !WindowBlend::Usable(window)) return false;
   const float w = static_cast<float>(pixels->w), h = static_cast<float>(pixels->h);
@@ -474,6 +500,69 @@ void GeometryBatch::Replay(const Note& note) {
   }
 }
 
+bool GeometryBatch::Direct(const Note& note) const {
+  switch (note.kind) {
+    case Note::Kind::Copy:
+      return note.copy.pixels != nullptr;
+    case Note::Kind::Triangles:
+      return true;
+    case Note::Kind::Triangle:
+      return false;
+    case Note::Kind::Quad: {
+      const Vec2* points = notes_.points.data() + note.first;
+      const Vec2* uvs = notes_.uvs.data() + note.first;
+      const Vec2 corners[4] = {points[0], points[1], points[2], points[3]};
+      const Vec2 texels[4] = {uvs[0], uvs[1], uvs[2], uvs[3]};
+      // As QuadNow draws it: an upright quad as a fill (see-through ones straight onto
+      // the window) or a copy; any other of a picture in memory straight onto the window.
+      SDL_FRect target{};
+      if (UprightRect(note.space, corners, texels, target)) return !note.texture && ToSdlColor(note.tint).a < 255;
+      SDL_FPoint p[4];
+      return note.texture && (note.picture.own || note.picture.pixels) &&
+             ParallelogramCorners(note.space, corners, texels, p);
+    }
+  }
+  return false;
+}
+
+void GeometryBatch::ReplayOnto(SDL_Surface* view, const Note& note) const {
+  const Vec2* points = notes_.points.data() + note.first;
+  const Vec2* uvs = notes_.uvs.data() + note.first;
+  switch (note.kind) {
+    case Note::Kind::Copy: {
+      const RectangleCopy& c = note.copy;
+      WindowBlend::Copy(view, c.pixels, c.source, c.left + c.source.x, c.top + c.source.y, c.tint, c.runs);
+      break;
+    }
+    case Note::Kind::Triangles: {
+      thread_local std::vector<SDL_FPoint> pixels;
+      pixels.clear();
+      for (std::uint32_t i = 0; i < note.count; ++i) pixels.push_back(note.space.ToPixels(points[i]));
+      WindowBlend::FillTriangles(view, pixels, ToSdlColor(note.tint), true);
+      break;
+    }
+    case Note::Kind::Quad: {
+      const Vec2 corners[4] = {points[0], points[1], points[2], points[3]};
+      const Vec2 texels[4] = {uvs[0], uvs[1], uvs[2], uvs[3]};
+      SDL_FRect target{};
+      if (UprightRect(note.space, corners, texels, target)) {
+        BlendFill::Fill(view, FillRect(target), ToSdlColor(note.tint));
+        break;
+      }
+      const SDL_Surface* pixels = note.picture.own ? note.picture.own : note.picture.pixels;
+      SDL_FPoint p[4];
+      if (!ParallelogramCorners(note.space, corners, texels, p)) break;
+      const float w = static_cast<float>(pixels->w), h = static_cast<float>(pixels->h);
+      const SDL_FRect part{texels[3].x * w, texels[3].y * h, (texels[1].x - texels[3].x) * w,
+                           (texels[1].y - texels[3].y) * h};
+      WindowBlend::Parallelogram(view, pixels, part, {p[0], p[1], p[3]}, ToSdlColor(note.tint));
+      break;
+    }
+    case Note::Kind::Triangle:
+      break;
+  }
+}
+
 void GeometryBatch::BeginFrame(SDL_Color background) {
   background_ = background;
   notes_.Clear();
@@ -524,7 +613,19 @@ void GeometryBatch::EndFrame() {
   for (const Note& note : notes_.draws) bounds_.push_back(note.bounds);
 
   const auto& runs = tiles_.Plan(width, height, bounds_, matched_, fresh, backdrop && backdrop_);
-  for (const FrameTiles::Run& run : runs) {
+  // Runs drawn by laying pixels straight onto the window alone are shared out among the
+  // drawing threads; the rest go through the renderer, here.
+  direct_.clear();
+  serial_.clear();
+  const bool share = workers_ && workers_->Hands() > 1 && window && WindowBlend::Usable(window);
+  for (std::size_t r = 0; r < runs.size(); ++r) {
+    const FrameTiles::Run& run = runs[r];
+    bool alone = share;
+    for (std::uint32_t k = run.from; alone && k < run.count; ++k) alone = Direct(notes_.draws[run.draws[k]]);
+    (alone ? direct_ : serial_).push_back(r);
+  }
+  for (const std::size_t r : serial_) {
+    const FrameTiles::Run& run = runs[r];
     clipping_ = true;
     clip_ = run.rect;
     SDL_RenderSetClipRect(renderer_, &run.rect);
@@ -543,9 +644,34 @@ void GeometryBatch::EndFrame() {
     if (run.keep == run.count && run.keep > run.from) CopyPixels(WindowSurface(), backdrop_.get(), run.rect);
     Flush();
   }
-  redrawnPixels_ = tiles_.Redrawn();
   clipping_ = false;
   SDL_RenderSetClipRect(renderer_, nullptr);
+  if (!direct_.empty()) {
+    // What the renderer queued is on the window before the threads draw beside it.
+    SDL_RenderFlush(renderer_);
+    views_.resize(static_cast<std::size_t>(workers_->Hands()));
+    for (SurfaceHandle& view : views_)
+      view.reset(SDL_CreateRGBSurfaceWithFormatFrom(window->pixels, window->w, window->h, 32, window->pitch,
+                                                    window->format->format));
+    const Uint32 background = SDL_MapRGBA(window->format, background_.r, background_.g, background_.b, background_.a);
+    workers_->Run(direct_.size(), [&](std::size_t i, int hand) {
+      const FrameTiles::Run& run = runs[direct_[i]];
+      SDL_Surface* view = views_[static_cast<std::size_t>(hand)].get();
+      if (!view) return;
+      SDL_SetClipRect(view, &run.rect);
+      if (run.from > 0)
+        CopyPixels(backdrop_.get(), view, run.rect);
+      else
+        SDL_FillRect(view, &run.rect, background);
+      for (std::uint32_t k = run.from; k < run.count; ++k) {
+        if (k == run.keep && run.keep > run.from) CopyPixels(view, backdrop_.get(), run.rect);
+        ReplayOnto(view, notes_.draws[run.draws[k]]);
+      }
+      if (run.keep == run.count && run.keep > run.from) CopyPixels(view, backdrop_.get(), run.rect);
+    });
+    for (const std::size_t r : direct_) drawCalls_ += static_cast<int>(runs[r].count - runs[r].from);
+  }
+  redrawnPixels_ = tiles_.Redrawn();
   std::swap(notes_, last_);
   notes_.Clear();
 }

@@ -24,9 +24,11 @@
 #include <SDL.h>
 
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <vector>
 
+#include "engine/backend/sdl/DrawWorkers.h"
 #include "engine/backend/sdl/FrameTiles.h"
 #include "engine/backend/sdl/ScaledPictureCache.h"
 #include "engine/backend/sdl/SdlHandles.h"
@@ -56,8 +58,10 @@ class GeometryBatch {
  public:
   // `pictures`: the scaled copies of a software renderer; none for an accelerated
   // renderer, which scales and tints as it draws.
-  explicit GeometryBatch(SDL_Renderer* renderer, ScaledPictureCache* pictures = nullptr)
-      : renderer_(renderer), pictures_(pictures) {}
+  explicit GeometryBatch(SDL_Renderer* renderer, ScaledPictureCache* pictures = nullptr);
+
+  // Whether parts of a frame may be drawn on threads of their own (software renderer).
+  void UseThreads(bool use);
 
   // True when drawing for the software renderer (pictures are copied at their size).
   bool Software() const { return pictures_ != nullptr; }
@@ -134,6 +138,19 @@ class GeometryBatch {
   // Which of the last frame's draws each of this frame's is the same as (matched_).
   void Match();
   void Replay(const Note& note);
+  // True when a note is drawn by laying pixels straight onto the window, touching nothing
+  // else; then ReplayOnto draws it onto `view` (the window's pixels, its own clip), from
+  // any thread.
+  bool Direct(const Note& note) const;
+  void ReplayOnto(SDL_Surface* view, const Note& note) const;
+  // Where an upright quad lands in the window's pixels; false when it does not land
+  // upright or its picture is mirrored or turned.
+  static bool UprightRect(const CanvasSpace& space, const Vec2 (&corners)[4], const Vec2 (&uvs)[4], SDL_FRect& target);
+  // The window's pixels of a quad that lands as a parallelogram, with its picture straight.
+  static bool ParallelogramCorners(const CanvasSpace& space, const Vec2 (&corners)[4], const Vec2 (&uvs)[4],
+                                   SDL_FPoint (&p)[4]);
+  // The pixels a fill of `target` covers, as the renderer counts them.
+  static SDL_Rect FillRect(const SDL_FRect& target);
   // A rectangle of one surface onto the same place of another of the same format.
   static void CopyPixels(const SDL_Surface* from, SDL_Surface* to, const SDL_Rect& rect);
   static std::uint64_t Serial(SDL_Texture* texture);
@@ -182,7 +199,10 @@ class GeometryBatch {
   std::vector<std::pair<std::size_t, std::size_t>> byHash_;  // (hash, index) of the last frame's
   std::vector<SDL_Rect> bounds_;
   FrameTiles tiles_;
-  SurfaceHandle backdrop_;  // the window as the first draws of each tile leave it
+  std::unique_ptr<DrawWorkers> workers_;      // software renderer only
+  std::vector<std::size_t> direct_, serial_;  // of this frame's runs
+  std::vector<SurfaceHandle> views_;          // one per drawing thread
+  SurfaceHandle backdrop_;                    // the window as the first draws of each tile leave it
 };
 
 SDL_Color ToSdlColor(Color c);

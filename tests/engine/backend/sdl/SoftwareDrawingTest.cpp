@@ -222,11 +222,11 @@ TEST_P(SoftwareDrawingTest, FastDrawingShowsWhatPlainDrawingShows) {
 }
 
 // The software renderer draws a frame again only where it changed since the last one
-// (the rest of the window keeps its pixels), and from a backdrop of what lies under the
-// change. Frame after frame, what it leaves on the window must be what drawing the whole
-// frame shows, to the pixel: a second drawing, made whole every frame with caches of its
-// own asked for the same things, draws each frame over the first one's and the two are
-// compared.
+// (the rest of the window keeps its pixels), from a backdrop of what lies under the
+// change, and shares the parts out among threads. Frame after frame, what it leaves on
+// the window must be what drawing the whole frame on one thread shows, to the pixel: a
+// second drawing, made whole every frame with caches of its own asked for the same
+// things, draws each frame over the first one's and the two are compared.
 class FrameByFrameDrawingTest : public SoftwareDrawingTest {};
 
 TEST_P(FrameByFrameDrawingTest, AFrameDrawnWhereItChangedIsTheWholeFrame) {
@@ -241,6 +241,8 @@ TEST_P(FrameByFrameDrawingTest, AFrameDrawnWhereItChangedIsTheWholeFrame) {
   SDL_Renderer* renderer = app.GetWindow().Renderer();
   Engine::Sdl::TextureCache textures(renderer, SpriteFile, /*keepPixels=*/true);
   Engine::Sdl::CanvasRenderer whole(renderer, textures, app.Fonts(), /*software=*/true);
+  // The app's drawing shares parts of a frame out among threads; this one draws alone.
+  whole.UseThreads(false);
   app.Start(scene);
   long long redrawn = 0;
   int mismatches = 0;
