@@ -356,11 +356,6 @@ std::size_t Bits(float v) {
   return bits;
 }
 
-std::uint32_t Packed(SDL_Color c) {
-  return static_cast<std::uint32_t>(c.r) << 24 | static_cast<std::uint32_t>(c.g) << 16 |
-         static_cast<std::uint32_t>(c.b) << 8 | c.a;
-}
-
 bool SameRect(const SDL_Rect& a, const SDL_Rect& b) { return a.x == b.x && a.y == b.y && a.w == b.w && a.h == b.h; }
 
 }  // namespace
@@ -399,7 +394,7 @@ void GeometryBatch::NoteDraw(Note note, const Vec2* points, const Vec2* uvs, std
     // One number at a time: a size_t may have only 32 bits (WebAssembly).
     for (const int v : {c.left, c.top, c.source.x, c.source.y, c.source.w, c.source.h})
       h = HashCombine(h, static_cast<std::size_t>(v));
-    h = HashCombine(h, Packed(c.tint));
+    h = HashCombine(h, PackedColor(c.tint));
   } else {
     float x0 = 0, y0 = 0, x1 = 0, y1 = 0;
     for (std::uint32_t i = 0; i < count; ++i) {
@@ -431,7 +426,7 @@ bool GeometryBatch::SameDraw(const Note& a, const Notes& inA, const Note& b, con
   if (a.kind == Note::Kind::Copy) {
     const RectangleCopy &x = a.copy, &y = b.copy;
     return SameRect(x.source, y.source) && x.left == y.left && x.top == y.top && SameRect(x.core, y.core) &&
-           Packed(x.tint) == Packed(y.tint);
+           PackedColor(x.tint) == PackedColor(y.tint);
   }
   for (std::uint32_t i = 0; i < a.count; ++i) {
     const Vec2 p = inA.points[a.first + i], q = inB.points[b.first + i];
@@ -483,9 +478,8 @@ void GeometryBatch::Replay(const Note& note) {
       CopyRectangle(note.copy);
       break;
     case Note::Kind::Quad: {
-      const Vec2 corners[4] = {points[0], points[1], points[2], points[3]};
-      const Vec2 texels[4] = {uvs[0], uvs[1], uvs[2], uvs[3]};
-      QuadNow(note.texture, corners, texels, note.tint, note.picture, false);
+      const QuadPoints quad = QuadOf(note);
+      QuadNow(note.texture, quad.corners, quad.texels, note.tint, note.picture, false);
       break;
     }
     case Note::Kind::Triangle: {
@@ -500,6 +494,15 @@ void GeometryBatch::Replay(const Note& note) {
   }
 }
 
+GeometryBatch::QuadPoints GeometryBatch::QuadOf(const Note& note) const {
+  QuadPoints quad;
+  for (std::uint32_t i = 0; i < 4; ++i) {
+    quad.corners[i] = notes_.points[note.first + i];
+    quad.texels[i] = notes_.uvs[note.first + i];
+  }
+  return quad;
+}
+
 bool GeometryBatch::Direct(const Note& note) const {
   switch (note.kind) {
     case Note::Kind::Copy:
@@ -509,10 +512,9 @@ bool GeometryBatch::Direct(const Note& note) const {
     case Note::Kind::Triangle:
       return false;
     case Note::Kind::Quad: {
-      const Vec2* points = notes_.points.data() + note.first;
-      const Vec2* uvs = notes_.uvs.data() + note.first;
-      const Vec2 corners[4] = {points[0], points[1], points[2], points[3]};
-      const Vec2 texels[4] = {uvs[0], uvs[1], uvs[2], uvs[3]};
+      const QuadPoints quad = QuadOf(note);
+      const auto& corners = quad.corners;
+      const auto& texels = quad.texels;
       // As QuadNow draws it: an upright quad as a fill (see-through ones straight onto
       // the window) or a copy; any other of a picture in memory straight onto the window.
       SDL_FRect target{};
@@ -527,7 +529,6 @@ bool GeometryBatch::Direct(const Note& note) const {
 
 void GeometryBatch::ReplayOnto(SDL_Surface* view, const Note& note) const {
   const Vec2* points = notes_.points.data() + note.first;
-  const Vec2* uvs = notes_.uvs.data() + note.first;
   switch (note.kind) {
     case Note::Kind::Copy: {
       const RectangleCopy& c = note.copy;
@@ -542,8 +543,9 @@ void GeometryBatch::ReplayOnto(SDL_Surface* view, const Note& note) const {
       break;
     }
     case Note::Kind::Quad: {
-      const Vec2 corners[4] = {points[0], points[1], points[2], points[3]};
-      const Vec2 texels[4] = {uvs[0], uvs[1], uvs[2], uvs[3]};
+      const QuadPoints quad = QuadOf(note);
+      const auto& corners = quad.corners;
+      const auto& texels = quad.texels;
       SDL_FRect target{};
       if (UprightRect(note.space, corners, texels, target)) {
         BlendFill::Fill(view, FillRect(target), ToSdlColor(note.tint));
@@ -582,6 +584,19 @@ void GeometryBatch::CopyPixels(const SDL_Surface* from, SDL_Surface* to, const S
     std::memcpy(target + y * to->pitch + rect.x * 4, source + y * from->pitch + rect.x * 4, bytes);
 }
 
+template <typename Clear, typename Surface, typename Draw>
+void GeometryBatch::DrawRun(const FrameTiles::Run& run, const Clear& clear, const Surface& surface,
+                            const Draw& draw) const {
+  if (run.from > 0)
+    CopyPixels(backdrop_.get(), surface(), run.rect);
+  else
+    clear();
+  for (std::uint32_t k = run.from; k <= run.count; ++k) {
+    if (k == run.keep && run.keep > run.from) CopyPixels(surface(), backdrop_.get(), run.rect);
+    if (k < run.count) draw(notes_.draws[run.draws[k]]);
+  }
+}
+
 void GeometryBatch::EndFrame() {
   if (!noting_) {
     Flush();
@@ -592,12 +607,12 @@ void GeometryBatch::EndFrame() {
   SDL_GetRendererOutputSize(renderer_, &width, &height);
   SDL_Surface* window = WindowSurface();
   bool fresh = whole_ || window != lastSurface_ || width != lastWidth_ || height != lastHeight_ ||
-               Packed(background_) != lastBackground_;
+               PackedColor(background_) != lastBackground_;
   whole_ = false;
   lastSurface_ = window;
   lastWidth_ = width;
   lastHeight_ = height;
-  lastBackground_ = Packed(background_);
+  lastBackground_ = PackedColor(background_);
   // The backdrop: a copy of the window as it was part way through its draws.
   const bool backdrop = window && window->w == width && window->h == height && window->format->BytesPerPixel == 4;
   if (backdrop && (!backdrop_ || backdrop_->w != width || backdrop_->h != height ||
@@ -629,19 +644,14 @@ void GeometryBatch::EndFrame() {
     clipping_ = true;
     clip_ = run.rect;
     SDL_RenderSetClipRect(renderer_, &run.rect);
-    if (run.from > 0) {
-      CopyPixels(backdrop_.get(), WindowSurface(), run.rect);
-    } else {
+    const auto clear = [&] {
       SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
       SDL_SetRenderDrawColor(renderer_, background_.r, background_.g, background_.b, background_.a);
       SDL_RenderFillRect(renderer_, &run.rect);
       SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
-    }
-    for (std::uint32_t k = run.from; k < run.count; ++k) {
-      if (k == run.keep && run.keep > run.from) CopyPixels(WindowSurface(), backdrop_.get(), run.rect);
-      Replay(notes_.draws[run.draws[k]]);
-    }
-    if (run.keep == run.count && run.keep > run.from) CopyPixels(WindowSurface(), backdrop_.get(), run.rect);
+    };
+    DrawRun(
+        run, clear, [this] { return WindowSurface(); }, [this](const Note& note) { Replay(note); });
     Flush();
   }
   clipping_ = false;
@@ -659,15 +669,9 @@ void GeometryBatch::EndFrame() {
       SDL_Surface* view = views_[static_cast<std::size_t>(hand)].get();
       if (!view) return;
       SDL_SetClipRect(view, &run.rect);
-      if (run.from > 0)
-        CopyPixels(backdrop_.get(), view, run.rect);
-      else
-        SDL_FillRect(view, &run.rect, background);
-      for (std::uint32_t k = run.from; k < run.count; ++k) {
-        if (k == run.keep && run.keep > run.from) CopyPixels(view, backdrop_.get(), run.rect);
-        ReplayOnto(view, notes_.draws[run.draws[k]]);
-      }
-      if (run.keep == run.count && run.keep > run.from) CopyPixels(view, backdrop_.get(), run.rect);
+      DrawRun(
+          run, [&] { SDL_FillRect(view, &run.rect, background); }, [view] { return view; },
+          [&](const Note& note) { ReplayOnto(view, note); });
     });
     for (const std::size_t r : direct_) drawCalls_ += static_cast<int>(runs[r].count - runs[r].from);
   }

@@ -138,6 +138,16 @@ class GeometryBatch {
   // Which of the last frame's draws each of this frame's is the same as (matched_).
   void Match();
   void Replay(const Note& note);
+  // A quad note's corners and texture coordinates.
+  struct QuadPoints {
+    Vec2 corners[4], texels[4];
+  };
+  QuadPoints QuadOf(const Note& note) const;
+  // Draws a run again: from the backdrop (else cleared), then its draws from there on,
+  // keeping the backdrop as the first `keep` of them leave it. `surface()` is what is
+  // drawn on; `draw` draws one note.
+  template <typename Clear, typename Surface, typename Draw>
+  void DrawRun(const FrameTiles::Run& run, const Clear& clear, const Surface& surface, const Draw& draw) const;
   // True when a note is drawn by laying pixels straight onto the window, touching nothing
   // else; then ReplayOnto draws it onto `view` (the window's pixels, its own clip), from
   // any thread.

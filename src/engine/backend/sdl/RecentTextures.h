@@ -105,6 +105,12 @@ class RecentTextures {
   std::uint64_t frame_ = 0;
 };
 
+// A colour as one number (red in the high byte, alpha in the low), for keys.
+inline std::uint32_t PackedColor(SDL_Color c) {
+  return static_cast<std::uint32_t>(c.r) << 24 | static_cast<std::uint32_t>(c.g) << 16 |
+         static_cast<std::uint32_t>(c.b) << 8 | c.a;
+}
+
 // Hash of a key made of plain numbers.
 inline std::size_t HashCombine(std::size_t seed, std::size_t value) {
   return seed ^ (value + 0x9e3779b97f4a7c15ULL + (seed << 6) + (seed >> 2));

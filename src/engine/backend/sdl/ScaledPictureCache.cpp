@@ -49,9 +49,7 @@ SDL_Rect ScaledPictureCache::OpaqueCore(const SDL_Surface* surface) {
 std::optional<ScaledPictureCache::Picture> ScaledPictureCache::Get(SDL_Surface* source, int width, int height,
                                                                    SDL_Color tint) {
   if (!source || width <= 0 || height <= 0) return std::nullopt;
-  const Key key{source, width, height,
-                static_cast<std::uint32_t>(tint.r) << 24 | static_cast<std::uint32_t>(tint.g) << 16 |
-                    static_cast<std::uint32_t>(tint.b) << 8 | tint.a};
+  const Key key{source, width, height, PackedColor(tint)};
   auto* entry = entries_.Find(key);
   // A copy that would be drawn once (the picture is fading or growing) is left to the
   // renderer, which makes it as fast as it would be made here.

@@ -16,11 +16,6 @@ constexpr int kPad = 1;
 // Larger than any screen: a shape beyond this is drawn as triangles straight away.
 constexpr int kLargestSide = 8192;
 
-std::uint32_t Packed(SDL_Color c) {
-  return static_cast<std::uint32_t>(c.r) << 24 | static_cast<std::uint32_t>(c.g) << 16 |
-         static_cast<std::uint32_t>(c.b) << 8 | c.a;
-}
-
 }  // namespace
 
 float ShapeRasterCache::Reach(const Attachment& a) {
@@ -82,7 +77,8 @@ const ShapeRasterCache::Raster* ShapeRasterCache::Get(const Attachment& attachme
   constexpr double kTau = 6.283185307179586;
   int turnSteps = static_cast<int>(std::lround(turn / kTau * kTurnSteps)) % kTurnSteps;
   if (turnSteps < 0) turnSteps += kTurnSteps;
-  const Key key{&attachment, perDoubling, stepsX, stepsY, turnSteps, scaleY < 0, layers, Packed(fill), Packed(outline)};
+  const Key key{&attachment,       perDoubling,         stepsX, stepsY, turnSteps, scaleY < 0, layers,
+                PackedColor(fill), PackedColor(outline)};
   if (auto* found = entries_.Find(key)) return found->texture ? &found->extra : nullptr;
   // A part that keeps turning would be drawn anew every frame: it is copied turned from
   // the upright texture instead, until it holds still.
